@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "runtime/render/area.h"
+
+namespace vt {
+
+/// Pixels to draw with. They reach the graphics device when first drawn, so making one needs no window.
+class Texture {
+public:
+  enum class Format {
+    Rgba,      ///< Four bytes a pixel, with the colour already multiplied by alpha.
+    Coverage,  ///< One byte a pixel: how much of the drawing colour shows.
+    Target,    ///< Drawn into by a camera; its pixels live on the device only.
+  };
+
+  /// Starts out clear.
+  Texture(int width, int height, Format format);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  std::span<const std::uint8_t> Pixels() const { return _pixels; }
+
+  /// Replaces a block with tightly packed rows. Row y is found at the texture coordinate v = y / height.
+  void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+  /// Brings the device's copy up to date and makes it the texture of that unit. For the renderer.
+  unsigned Bind(int unit) const;
+
+private:
+  int BytesPerPixel() const;
+
+  int _width;
+  int _height;
+  Format _format;
+  std::vector<std::uint8_t> _pixels;
+  mutable unsigned _handle = 0;
+  mutable int _staleBegin = 0;  ///< The rows that the device has not seen yet.
+  mutable int _staleEnd = 0;
+};
+
+/// A piece of a texture. `uv.min` is drawn at the bottom left, so rows stored top first have min.y > max.y.
+struct TextureRegion {
+  const Texture* texture = nullptr;
+  Area uv{{0, 0}, {1, 1}};
+
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+}  // namespace vt
