@@ -1,0 +1,86 @@
+#pragma once
+
+#include <bitset>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/core/math.h"
+#include "runtime/core/names.h"
+#include "runtime/input/key.h"
+#include "runtime/scene/system.h"
+
+namespace vt {
+
+/// A press, move or release of the mouse's left button or of one finger.
+struct PointerInput {
+  enum class Kind { Down, Move, Up };
+  static constexpr int kMouse = -1;
+
+  Kind kind;
+  int pointer;  ///< `kMouse`, or a finger from 0 up.
+  Vec2 position;
+};
+
+/// What the player did since the last frame. Positions are pixels from the bottom left of the screen.
+class Input : public SystemOf<Input> {
+public:
+  static bool Held(Key key) { return Get()._keys.held[Index(key)]; }
+  static bool Pressed(Key key) { return Get()._keys.pressed[Index(key)]; }
+  static bool Released(Key key) { return Get()._keys.released[Index(key)]; }
+  /// Pressed, or repeating while held, as text editing wants it.
+  static bool Repeated(Key key) { return Get()._repeated[Index(key)]; }
+  static bool AnyPressed() { return Get()._keys.pressed.any() || Get()._buttons.pressed.any(); }
+  /// WASD and the arrows: x to the right, y up, each -1, 0 or 1.
+  static Vec2 MoveAxes();
+  static const std::string& TypedText() { return Get()._text; }
+
+  static bool Held(MouseButton button) { return Get()._buttons.held[Index(button)]; }
+  static bool Pressed(MouseButton button) { return Get()._buttons.pressed[Index(button)]; }
+  static bool Released(MouseButton button) { return Get()._buttons.released[Index(button)]; }
+  static Vec2 MousePosition() { return Get()._mouse; }
+  static Vec2 MouseDelta() { return Get()._mouseDelta; }
+  /// Notches, positive away from the player.
+  static float Wheel() { return Get()._wheel; }
+  /// In the order in which they happened.
+  static std::span<const PointerInput> Pointers() { return Get()._pointers; }
+
+  // The window and the driver feed these between frames.
+  void SetKey(Key key, bool down);
+  void SetButton(MouseButton button, bool down);
+  void MoveMouse(Vec2 position);
+  void TurnWheel(float notches) { _wheel += notches; }
+  void Touch(PointerInput touch) { _pointers.push_back(touch); }
+  void Type(std::string_view text) { _text += text; }
+
+  /// Forgets the frame's changes in the last phase.
+  void Run(Phase phase) override;
+
+private:
+  template <size_t count>
+  struct Switches {
+    /// Returns whether that changed anything.
+    bool Set(size_t index, bool down) {
+      if (held[index] == down) return false;
+      held[index] = down;
+      (down ? pressed : released)[index] = true;
+      return true;
+    }
+
+    std::bitset<count> held, pressed, released;
+  };
+
+  static size_t Index(auto enumerator) { return static_cast<size_t>(enumerator); }
+  static constexpr size_t kKeyCount = static_cast<size_t>(Key::Pad9) + 1;
+
+  Switches<kKeyCount> _keys;
+  std::bitset<kKeyCount> _repeated;
+  Switches<kEnumCount<MouseButton>> _buttons;
+  Vec2 _mouse{-1};
+  Vec2 _mouseDelta{0};
+  float _wheel = 0;
+  std::string _text;
+  std::vector<PointerInput> _pointers;
+};
+
+}  // namespace vt

@@ -1,0 +1,7 @@
+#include "runtime/register.h"
+
+namespace vt {
+
+void RegisterRuntime() {}
+
+}  // namespace vt
