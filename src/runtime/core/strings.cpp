@@ -56,6 +56,14 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 std::string ToUpper(std::string_view text) { return MapCharacters(text, utf8proc_toupper); }
 
 std::string ToLower(std::string_view text) { return MapCharacters(text, utf8proc_tolower); }

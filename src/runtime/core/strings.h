@@ -14,6 +14,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// The runs of characters between white space.
 std::vector<std::string_view> Words(std::string_view text);
 
+/// An empty `from` is found nowhere.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 /// Bytes that are not UTF-8 become the replacement character.

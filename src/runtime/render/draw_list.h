@@ -44,6 +44,7 @@ public:
 
   /// Takes the points of the shapes that follow into list space.
   void SetTransform(const glm::mat3& transform);
+  const glm::mat3& Transform() const { return _transform; }
   /// How many units of list space one unit of a shape covers: the size to rasterise glyphs for.
   float Scale() const { return _scale; }
   /// Multiplies the alpha of the shapes that follow.
