@@ -19,6 +19,7 @@ struct Area {
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   Area Grown(float by) const { return {min - by, max + by}; }
   Area Intersection(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  Area Union(const Area& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
   bool operator==(const Area&) const = default;
 };

@@ -49,6 +49,8 @@ public:
   float Scale() const { return _scale; }
   /// Multiplies the alpha of the shapes that follow.
   void SetOpacity(float opacity) { _opacity = opacity; }
+  /// Multiplies the colour of the shapes that follow.
+  void SetBrightness(float brightness) { _brightness = brightness; }
   /// Makes the shapes that follow add light instead of covering what lies beneath.
   void SetAdditive(bool additive) { _additive = additive; }
   /// Confines what follows to an area (under the present transform), within any clip already pushed.
@@ -96,6 +98,7 @@ private:
   glm::mat3 _transform{1};
   float _scale = 1;
   float _opacity = 1;
+  float _brightness = 1;
   bool _additive = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <vector>
 
 #include "runtime/render/draw_list.h"
 
@@ -18,8 +18,8 @@ public:
     bool depthTest = true;  ///< In the world: whether nearer things hide it.
   };
 
-  /// All overlays that are switched on, oldest first.
-  static std::span<Overlay* const> Shown();
+  /// All overlays that are switched on, by order and then oldest first.
+  static std::vector<std::pair<Overlay*, Placement>> InPaintingOrder();
 
   virtual Placement OverlayPlacement() const = 0;
   /// Fills an empty list. Not called in frames that are not drawn, so it must not change the game.

@@ -13,6 +13,10 @@ public:
   Sprite() = default;
   explicit Sprite(std::string_view name) : _name(name) {}
 
+  /// As content writes it. Throws for an unknown name; "none" is no picture.
+  static Sprite Parse(std::string_view name);
+  std::string Print() const { return *this ? _name : "none"; }
+
   const std::string& Name() const { return _name; }
   explicit operator bool() const { return !_name.empty(); }
   bool operator==(const Sprite&) const = default;

@@ -1,0 +1,116 @@
+#include "runtime/render/flat_pass.h"
+
+namespace vt {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 toClip;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+  gl_Position = toClip * position;
+  vUv = uv;
+  vColor = color;
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 result;
+
+void main() {
+#if defined(TEXTURED)
+  result = vColor * texture(picture, vUv);
+#elif defined(SOFT)
+  vec2 offset = vUv * 2.0 - 1.0;
+  float fade = max(1.0 - dot(offset, offset), 0.0);
+  result = vColor * (fade * fade * fade);
+#else
+  result = vColor;
+#endif
+}
+)";
+
+}  // namespace
+
+FlatPass::FlatPass()
+    : _plain(kVertexShader, kFragmentShader),
+      _soft(kVertexShader, kFragmentShader, "#define SOFT"),
+      _textured(kVertexShader, kFragmentShader, "#define TEXTURED") {}
+
+void FlatPass::SetMatrix(const Mat4& toClip) const {
+  for (const gl::Program* program : {&_plain, &_soft, &_textured}) {
+    program->Use();
+    program->Set("toClip", toClip);
+  }
+}
+
+void FlatPass::Use(const Texture* texture, bool soft) const {
+  if (texture) texture->Bind(0);
+  (texture ? _textured : soft ? _soft : _plain).Use();
+}
+
+void FlatPass::Draw(const DrawList& list, const Mat4& listToClip) {
+  using Vertex = DrawList::Vertex;
+  if (list.Batches().empty()) return;
+  glBindVertexArray(_layout);
+  gl::Upload(GL_ARRAY_BUFFER, _buffer, list.Vertices(), GL_STREAM_DRAW);
+  gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  SetMatrix(listToClip);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Use(batch.texture, false);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  }
+}
+
+void FlatPass::Draw(const DrawQueue& queue, const LightMap& lightMap, bool grounded) {
+  std::vector<const QuadDraw*> quads;
+  for (const QuadDraw& quad : queue.quads) {
+    if (quad.grounded == grounded) quads.push_back(&quad);
+  }
+  if (quads.empty()) return;
+  std::ranges::stable_sort(quads, std::less(), [&](const QuadDraw* quad) {
+    const Vec3 center = (quad->corners[0] + quad->corners[2]) / 2.0f;
+    return std::pair(quad->order, grounded ? center.y : -queue.viewpoint.Depth(center));
+  });
+
+  _vertices.clear();
+  for (const QuadDraw* quad : quads) AddQuad(*quad, queue, lightMap);
+  glBindVertexArray(_layout);
+  gl::Upload(GL_ARRAY_BUFFER, _buffer, _vertices, GL_STREAM_DRAW);
+  gl::Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
+  gl::Attribute(1, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
+  gl::Attribute(2, 4, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, color));
+  SetMatrix(queue.viewpoint.WorldToClip());
+
+  const auto look = [&](int i) { return std::pair(quads[i]->region.texture, quads[i]->soft); };
+  for (int first = 0, end = 0; first < std::ssize(quads); first = end) {
+    while (end < std::ssize(quads) && look(end) == look(first)) ++end;
+    Use(quads[first]->region.texture, quads[first]->soft);
+    glDrawArrays(GL_TRIANGLES, first * 6, (end - first) * 6);
+  }
+}
+
+void FlatPass::AddQuad(const QuadDraw& quad, const DrawQueue& queue, const LightMap& lightMap) {
+  constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  const Vec3 color = Vec3(quad.color.r, quad.color.g, quad.color.b) * quad.color.a;
+  for (int corner : {0, 1, 2, 0, 2, 3}) {
+    const Vec3 position = quad.corners[corner];
+    Vec3 light(1);
+    if (quad.lit) {
+      const Vec4 lamps = lightMap.At({position.x, position.z});
+      light = glm::min((queue.ambient + queue.sunColor + Vec3(lamps)) * lamps.w, 1.2f);
+    }
+    _vertices.push_back({position, quad.region.uv.At(kCorners[corner]), Vec4(color * light, quad.additive ? 0 : quad.color.a)});
+  }
+}
+
+}  // namespace vt

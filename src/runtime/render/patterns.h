@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "runtime/render/bitmap.h"
+
+/// The repeating panel patterns of content/surfaces, numbered from 1. Pattern 0 is plain.
+namespace vt::Patterns {
+
+constexpr int kSide = 128;
+
+std::optional<int> Find(std::string_view name);
+int Count();
+/// `kSide` pixels square.
+Bitmap Rasterise(int pattern);
+
+}  // namespace vt::Patterns

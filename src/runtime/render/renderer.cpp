@@ -1,0 +1,171 @@
+#include "runtime/render/renderer.h"
+
+#include "runtime/device/screen.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/render_scene.h"
+#include "runtime/render/view_painter.h"
+#include "runtime/scene/scene.h"
+
+namespace vt {
+namespace {
+
+constexpr int kHardwareSamples = 4;
+constexpr int kPortraitSide = 192;
+constexpr Vec3 kPortraitAngles{30, 205, 0};
+
+void LightEvenly(DrawQueue& queue, LightMap& map) {
+  const Viewpoint& view = queue.viewpoint;
+  queue.ambient = {0.55f, 0.6f, 0.66f};
+  queue.sunColor = {0.7f, 0.66f, 0.6f};
+  queue.sunDirection = glm::normalize(view.Forward() + view.Right() * 0.6f - view.Up() * 0.6f);
+  queue.lamps.clear();
+  map.Begin({}, {});
+}
+
+void SubmitTree(const Object& object, DrawQueue& queue) {
+  for (const Component& component : object.components()) {
+    const auto* visual = dynamic_cast<const Visual*>(&component);
+    if (visual && visual->enabled()) visual->Submit(queue);
+  }
+  for (const Object& child : object.children()) {
+    if (child.active()) SubmitTree(child, queue);
+  }
+}
+
+/// A template seen from its front and above, filling the picture.
+DrawQueue Pose(const Object& subject) {
+  const Quat angle = FromEuler(kPortraitAngles);
+  DrawQueue survey({Vec3(0), angle, {.orthographic = true}, Vec2(kPortraitSide)});
+  SubmitTree(subject, survey);
+
+  Vec3 min(INFINITY), max(-INFINITY);
+  const auto hold = [&](Vec3 point) {
+    min = glm::min(min, glm::inverse(angle) * point);
+    max = glm::max(max, glm::inverse(angle) * point);
+  };
+  for (const MeshDraw& mesh : survey.meshes) {
+    for (const auto& vertex : (*mesh.geometry)->vertices) hold(Vec4(vertex.position, 1) * mesh.instance.rows);
+  }
+  // Beside a model, flat pictures are shadows and marks on the map.
+  const bool modelled = !survey.meshes.empty();
+  if (!modelled) {
+    for (const QuadDraw& quad : survey.quads) std::ranges::for_each(quad.corners, hold);
+  }
+  if (min.x > max.x) return survey;
+
+  const Vec3 size = max - min;
+  const Vec3 eye = angle * Vec3(Vec2(min + max) / 2.0f, min.z - 2);
+  DrawQueue queue({eye, angle, {true, std::max(size.x, size.y) * 0.54f, 1, size.z + 3}, Vec2(kPortraitSide)});
+  SubmitTree(subject, queue);
+  if (modelled) queue.quads.clear();
+  return queue;
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::Get() {
+  static Renderer renderer;
+  return renderer;
+}
+
+void Renderer::Draw(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (!_painter) _painter = std::make_unique<ViewPainter>();
+  if (!samples) samples = gl::IsSoftware() ? 0 : kHardwareSamples;
+  _size = {width, height};
+
+  TakePortraits();
+  for (const Camera* camera : RenderScene::Get()._cameras) {
+    if (!camera->DrawsToPicture()) continue;
+    _painter->AimAt(*camera->Picture().texture, *samples);
+    DrawCamera(*camera, camera->targetSize);
+  }
+  DrawMainView();
+  DrawScreenOverlays();
+}
+
+void Renderer::DrawCamera(const Camera& camera, Vec2 pixels) {
+  DrawQueue queue(camera.View(pixels));
+  RenderScene::Get().Collect(queue, camera.cullingMask);
+  LightMap& map = camera.studio ? _studioLight : _lamplight;
+  if (camera.studio) {
+    LightEvenly(queue, map);
+  } else {
+    queue.vignette = camera.vignette;
+    RenderScene::Get().Illuminate(queue, map);
+  }
+  _painter->Clear(camera.background);
+  _painter->Paint(queue, map, camera.cullingMask);
+}
+
+void Renderer::DrawMainView() {
+  const Camera* camera = Camera::Main();
+  const float scale = std::clamp(Screen::Get().renderScale, 0.1f, 1.0f);
+  const glm::ivec2 size = glm::max(glm::ivec2(Vec2(_size) * scale), 1);
+  if (!camera || (size == _size && *samples == 0)) {
+    _painter->AimAtWindow(_size);
+    return camera ? DrawCamera(*camera, _size) : _painter->Clear(kBlack);
+  }
+
+  if (!_offscreenView || _offscreenView->Width() != size.x || _offscreenView->Height() != size.y) {
+    _offscreenView = std::make_unique<Texture>(size.x, size.y, Texture::Format::Target);
+  }
+  _painter->AimAt(*_offscreenView, *samples);
+  DrawCamera(*camera, size);
+
+  _painter->AimAtWindow(_size);
+  _painter->Clear(kBlack);
+  _list.Clear();
+  _list.Picture({{0, 0}, _size}, {_offscreenView.get()}, kWhite);
+  _painter->Paint(_list, _size);
+}
+
+void Renderer::DrawScreenOverlays() {
+  for (const auto& [overlay, placement] : Overlay::InPaintingOrder()) {
+    if (placement.world) continue;
+    _list.Clear();
+    overlay->PaintOverlay(_list);
+    _painter->Paint(_list, _size);
+  }
+}
+
+TextureRegion Renderer::TemplatePicture(std::string_view name) {
+  Portrait& portrait = _portraits[std::string(name)];
+  if (!portrait.texture) {
+    portrait.texture = std::make_unique<Texture>(kPortraitSide, kPortraitSide, Texture::Format::Target);
+  }
+  return {portrait.texture.get()};
+}
+
+void Renderer::TakePortraits() {
+  for (auto& [name, portrait] : _portraits) {
+    if (std::exchange(portrait.taken, true)) continue;
+    _painter->AimAt(*portrait.texture, kHardwareSamples);
+    _painter->Clear(kClear);
+    try {
+      DrawQueue queue = Pose(Content::Get().Template(name));
+      LightEvenly(queue, _studioLight);
+      _painter->Paint(queue, _studioLight, 0);
+    } catch (const Error& error) {
+      Log::Error("No picture of the template: {}", error.what());
+    }
+  }
+}
+
+Bitmap Renderer::Screenshot() const {
+  Bitmap bitmap{_size.x, _size.y, std::vector<std::uint8_t>(_size.x * _size.y * 4)};
+  glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  const auto row = [&](int y) { return bitmap.pixels.begin() + y * _size.x * 4; };
+  for (int y = 0; y < _size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  return bitmap;
+}
+
+void Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+  if (!Screenshot().SavePng(file)) Fail("cannot write {}", file.string());
+}
+
+}  // namespace vt

@@ -1,0 +1,164 @@
+#include "runtime/render/sprite.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <bit>
+#include <utility>
+
+#include "runtime/core/error.h"
+#include "runtime/core/log.h"
+#include "runtime/core/paths.h"
+#include "runtime/render/bitmap.h"
+
+namespace vt {
+namespace {
+
+constexpr std::string_view kGlyphPrefix = "mdi:";
+constexpr const char* kIconFontFamily = "Material Design Icons";
+constexpr int kGlyphSide = 24;
+constexpr int kPageSide = 1024;
+constexpr int kLargestSide = 2048;
+
+/// The font behind the "mdi:" names.
+class IconFont {
+public:
+  IconFont() {
+    FT_Init_FreeType(&_library);
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(kIconFontFamily));
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, wanted, fields);
+    for (int i = 0; fonts && i < fonts->nfont && !_face; ++i) {
+      FcChar8* name = nullptr;
+      FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &name);
+      const char* file = reinterpret_cast<const char*>(name);
+      if (file && std::string_view(file).ends_with(".ttf")) FT_New_Face(_library, file, 0, &_face);
+    }
+    FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(wanted);
+  }
+  ~IconFont() { FT_Done_FreeType(_library); }
+
+  /// The glyph in white, placed in its square as the font's designer placed it.
+  std::optional<Bitmap> Rasterise(const std::string& name, int side) const {
+    const FT_UInt index = _face ? FT_Get_Name_Index(_face, name.c_str()) : 0;
+    if (index == 0) return std::nullopt;
+    FT_Set_Pixel_Sizes(_face, side, side);
+    if (FT_Load_Glyph(_face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return std::nullopt;
+
+    const FT_GlyphSlot glyph = _face->glyph;
+    const int top = (side * _face->ascender + _face->units_per_EM / 2) / _face->units_per_EM - glyph->bitmap_top;
+    Bitmap bitmap{side, side, std::vector<std::uint8_t>(side * side * 4)};
+    for (int y = std::max(top, 0); y < std::min<int>(top + glyph->bitmap.rows, side); ++y) {
+      for (int x = std::max(glyph->bitmap_left, 0); x < std::min<int>(glyph->bitmap_left + glyph->bitmap.width, side); ++x) {
+        std::uint8_t* pixel = &bitmap.pixels[(y * side + x) * 4];
+        std::fill_n(pixel, 3, 255);
+        pixel[3] = glyph->bitmap.buffer[(y - top) * glyph->bitmap.pitch + x - glyph->bitmap_left];
+      }
+    }
+    return bitmap;
+  }
+
+private:
+  FT_Library _library = nullptr;
+  FT_Face _face = nullptr;
+};
+
+/// Packs pictures into shared textures, row by row, so that they are drawn in few batches.
+class Atlas {
+public:
+  TextureRegion Add(Bitmap bitmap) {
+    bitmap.Premultiply();
+    // A clear pixel all round keeps neighbours from bleeding in.
+    const glm::ivec2 size(bitmap.width + 2, bitmap.height + 2);
+    if (std::max(size.x, size.y) > kPageSide / 2) return Place(NewTexture(size), {0, 0}, bitmap);
+
+    if (_cursor.x + size.x > kPageSide) _cursor = {0, _rowEnd};
+    if (!_page || _cursor.y + size.y > kPageSide) {
+      _page = &NewTexture({kPageSide, kPageSide});
+      _cursor = {0, 0};
+      _rowEnd = 0;
+    }
+    const glm::ivec2 corner = _cursor;
+    _cursor.x += size.x;
+    _rowEnd = std::max(_rowEnd, corner.y + size.y);
+    return Place(*_page, corner, bitmap);
+  }
+
+private:
+  Texture& NewTexture(glm::ivec2 size) {
+    return *_textures.emplace_back(std::make_unique<Texture>(size.x, size.y, Texture::Format::Rgba));
+  }
+
+  static TextureRegion Place(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) {
+    corner += 1;
+    texture.Write(corner.x, corner.y, bitmap.width, bitmap.height, bitmap.pixels);
+    const Vec2 size(texture.Width(), texture.Height());
+    return {&texture,
+            {Vec2(corner.x, corner.y + bitmap.height) / size, Vec2(corner.x + bitmap.width, corner.y) / size}};
+  }
+
+  std::vector<std::unique_ptr<Texture>> _textures;
+  Texture* _page = nullptr;
+  glm::ivec2 _cursor{0};
+  int _rowEnd = 0;
+};
+
+std::optional<Bitmap> Rasterise(const std::string& name, int side) {
+  if (!name.starts_with(kGlyphPrefix)) return Bitmap::FromSvg(Paths::Content() / "icons" / (name + ".svg"), side);
+  static const IconFont font;
+  return font.Rasterise(name.substr(kGlyphPrefix.size()), side > 0 ? side : kGlyphSide);
+}
+
+/// What is known of one name.
+struct Picture {
+  Vec2 size{0};
+  std::map<int, TextureRegion> regions;  ///< By the length of the longer side.
+  bool reportedMissing = false;
+};
+
+Picture& Find(const std::string& name) {
+  static std::unordered_map<std::string, Picture> pictures;
+  const auto [entry, added] = pictures.try_emplace(name);
+  if (added && !name.empty()) {
+    if (const auto bitmap = Rasterise(name, 0)) entry->second.size = {bitmap->width, bitmap->height};
+  }
+  return entry->second;
+}
+
+/// Rounds up to one of four sizes an octave, so that a picture that grows or pulses is not rasterised anew each frame.
+int RasterSide(float pixels) {
+  const int side = std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 8, kLargestSide);
+  const int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(side))) / 4;
+  return (side + step - 1) / step * step;
+}
+
+}  // namespace
+
+Sprite Sprite::Parse(std::string_view name) {
+  if (name.empty() || name == "none") return {};
+  if (!Sprite(name).Exists()) Fail("there is no picture \"{}\"", name);
+  return Sprite(name);
+}
+
+bool Sprite::Exists() const { return Size().x > 0; }
+
+Vec2 Sprite::Size() const { return Find(_name).size; }
+
+TextureRegion Sprite::Region(float pixels) const {
+  Picture& picture = Find(_name);
+  if (picture.size.x == 0) {
+    if (*this && !std::exchange(picture.reportedMissing, true)) Log::Error("There is no picture \"{}\"", _name);
+    return {};
+  }
+  static Atlas atlas;
+  const auto [entry, added] = picture.regions.try_emplace(RasterSide(pixels));
+  if (added) {
+    if (auto bitmap = Rasterise(_name, entry->first)) entry->second = atlas.Add(std::move(*bitmap));
+  }
+  return entry->second;
+}
+
+}  // namespace vt

@@ -1,0 +1,74 @@
+#include "runtime/render/view_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace vt {
+namespace {
+
+constexpr std::size_t kMostTargets = 8;  // Resizing the window would otherwise leave one behind for each size.
+
+void BlendOver() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
+}  // namespace
+
+void ViewPainter::FinishTarget() {
+  if (_target) _target->End();
+  _target = nullptr;
+}
+
+void ViewPainter::AimAtWindow(glm::ivec2 size) {
+  FinishTarget();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void ViewPainter::AimAt(const Texture& texture, int samples) {
+  FinishTarget();
+  if (_targets.size() > kMostTargets) _targets.clear();
+  const std::array key{texture.Width(), texture.Height(), samples};
+  _target = &_targets.try_emplace(key, texture.Width(), texture.Height(), samples).first->second;
+  _target->Begin(texture);
+}
+
+void ViewPainter::Clear(Color color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ViewPainter::Paint(const DrawQueue& queue, const LightMap& lightMap, std::uint32_t overlayLayers) {
+  _meshes.Prepare(queue, lightMap);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  _meshes.DrawSolid();
+
+  BlendOver();
+  _flats.Draw(queue, lightMap, true);
+  _meshes.DrawBlended();
+  _flats.Draw(queue, lightMap, false);
+
+  for (const auto& [overlay, placement] : Overlay::InPaintingOrder()) {
+    if (!placement.world || !(overlayLayers >> (placement.layer & 31) & 1)) continue;
+    _list.Clear();
+    overlay->PaintOverlay(_list);
+    glDepthFunc(placement.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    _flats.Draw(_list, queue.viewpoint.WorldToClip() * *placement.world);
+  }
+
+  glDisable(GL_DEPTH_TEST);
+  _meshes.DrawOnTop();
+}
+
+void ViewPainter::Paint(const DrawList& list, Vec2 pixels) {
+  glDisable(GL_DEPTH_TEST);
+  BlendOver();
+  _flats.Draw(list, glm::ortho(0.0f, pixels.x, 0.0f, pixels.y));
+}
+
+}  // namespace vt
