@@ -8,7 +8,7 @@
 /// The repeating panel patterns of content/surfaces, numbered from 1. Pattern 0 is plain.
 namespace vt::Patterns {
 
-constexpr int kSide = 128;
+constexpr int kSide = 256;
 
 std::optional<int> Find(std::string_view name);
 int Count();
