@@ -3,11 +3,13 @@
 #include "runtime/navigation/register.h"
 #include "runtime/physics/register.h"
 #include "runtime/render/register.h"
+#include "runtime/ui/register.h"
 
 namespace vt {
 
 void RegisterRuntime() {
   RegisterRender();
+  RegisterUi();
   RegisterPhysics();
   RegisterNavigation();
 }
