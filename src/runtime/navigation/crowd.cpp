@@ -6,7 +6,7 @@
 namespace vt {
 namespace {
 
-constexpr int kSearchesPerFrame = 12;
+constexpr int kSearchEffortPerFrame = 1500;
 constexpr float kNoticeGap = 1.5f;
 constexpr float kStoreyHeight = 1.8f;
 constexpr int kEasingRounds = 2;
@@ -34,10 +34,9 @@ Vec3 WantedVelocity(CrowdMember& member, float seconds) {
 Crowd::Crowd() { _avoidance.init(kMaxNeighbours, 1); }
 
 void Crowd::Advance(std::span<CrowdMember* const> members, float seconds) {
+  FollowGoals(members, seconds);
   _strides.clear();
-  int searches = kSearchesPerFrame;
   for (CrowdMember* member : members) {
-    member->walker.FollowGoal(seconds, searches);
     _strides.push_back({member, member->walker.Position(), WantedVelocity(*member, seconds)});
   }
   FindNeighbours();
@@ -59,6 +58,17 @@ void Crowd::Advance(std::span<CrowdMember* const> members, float seconds) {
   for (Stride& stride : _strides) {
     Walker& walker = stride.member->walker;
     if (stride.position != walker.Position()) walker.Slide(stride.position - walker.Position());
+  }
+}
+
+// Those for whom no effort was left come first in the next frame.
+void Crowd::FollowGoals(std::span<CrowdMember* const> members, float seconds) {
+  int effortLeft = kSearchEffortPerFrame;
+  const size_t first = _firstToSearch;
+  for (size_t turn = 0; turn < members.size(); ++turn) {
+    const size_t index = (first + turn) % members.size();
+    if (effortLeft > 0) _firstToSearch = index + 1;
+    members[index]->walker.FollowGoal(seconds, effortLeft);
   }
 }
 

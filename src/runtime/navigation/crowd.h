@@ -49,10 +49,12 @@ private:
     int neighbourCount = 0;
   };
 
+  void FollowGoals(std::span<CrowdMember* const> members, float seconds);
   void FindNeighbours();
   Vec3 Dodge(const Stride& stride);
   void EaseApart();
 
+  size_t _firstToSearch = 0;
   std::vector<Stride> _strides;
   dtObstacleAvoidanceQuery _avoidance;
 };

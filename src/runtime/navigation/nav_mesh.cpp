@@ -1,5 +1,7 @@
 #include "runtime/navigation/nav_mesh.h"
 
+#include <DetourNode.h>
+
 #include "runtime/core/log.h"
 
 namespace vt {
@@ -41,7 +43,7 @@ NavMesh::Route NavMesh::FindRoute(const Spot& from, const Spot& to) const {
   _query.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &_filter, polygons, &count,
                   kMaxRoutePolygons);
   if (count == 0) return {{from.polygon}, from.position};
-  Route route{{polygons, polygons + count}};
+  Route route{.polygons = {polygons, polygons + count}, .effort = _query.getNodePool()->getNodeCount()};
   _query.closestPointOnPoly(route.polygons.back(), &to.position.x, &route.end.x, nullptr);
   return route;
 }

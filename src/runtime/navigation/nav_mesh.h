@@ -25,6 +25,8 @@ public:
   struct Route {
     std::vector<dtPolyRef> polygons;
     Vec3 end{0};
+    int effort =
+        0;  ///< The nodes that the search visited: all it can reach, when the goal is not among them.
   };
 
   NavMesh();

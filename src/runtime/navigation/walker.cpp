@@ -6,6 +6,8 @@ namespace vt {
 namespace {
 
 constexpr float kSearchInterval = 1;
+/// A search that combed the whole floor is not repeated so soon, unless the floor changes.
+constexpr float kRestPerEffort = 0.001f;
 /// A goal that moves less than this drags the route's end along; one that jumps farther needs a new route.
 constexpr float kLongestDrag = 1;
 constexpr float kShortcutRange = 12;
@@ -29,6 +31,7 @@ bool Walker::Place(Vec3 position) {
 Vec3 Walker::Position() const { return glm::make_vec3(_corridor.getPos()); }
 
 void Walker::Recover() {
+  _untilNextSearch = std::min(_untilNextSearch, kSearchInterval);
   _routeInDoubt = true;
   if (!_corridor.isValid(_corridor.getPathCount(), _mesh.Query(), _mesh.Filter())) Place(Position());
 }
@@ -49,29 +52,27 @@ void Walker::SetGoal(std::optional<Vec3> goal) {
   if (!goal || (_routedGoal && glm::distance(*goal, *_routedGoal) > kLongestDrag)) _routedGoal.reset();
 }
 
-void Walker::FollowGoal(float seconds, int& searches) {
+void Walker::FollowGoal(float seconds, int& effortLeft) {
   if (!_goal || !IsPlaced()) return;
   if (glm::all(glm::lessThan(glm::abs(*_goal - Position()), kArrivalReach))) return SetGoal(std::nullopt);
-  _routeAge += seconds;
+  _untilNextSearch -= seconds;
   if (_routedGoal && *_routedGoal != *_goal) {
     _corridor.moveTargetPosition(&_goal->x, _mesh.Query(), _mesh.Filter());
     _routedGoal = _goal;
     _routeInDoubt = true;
   }
-  const bool due = !_routedGoal || (_routeInDoubt && _routeAge >= kSearchInterval);
-  if (due && searches > 0) {
-    --searches;
-    Search();
-  }
+  const bool due = !_routedGoal || (_routeInDoubt && _untilNextSearch <= 0);
+  if (due && effortLeft > 0) effortLeft -= Search();
 }
 
-void Walker::Search() {
+int Walker::Search() {
   const NavMesh::Spot here{_corridor.getFirstPoly(), Position()};
   const NavMesh::Route route = _mesh.FindRoute(here, _mesh.Nearest(*_goal).value_or(here));
   _corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
   _routedGoal = _goal;
-  _routeAge = 0;
+  _untilNextSearch = kSearchInterval + route.effort * kRestPerEffort;
   _routeInDoubt = false;
+  return route.effort;
 }
 
 Walker::Course Walker::Ahead() {

@@ -32,18 +32,19 @@ public:
   void SetGoal(std::optional<Vec3> goal);
   bool HasGoal() const { return _goal.has_value(); }
   /// Keeps the route aimed at the goal, and drops a goal that is reached.
-  /// Searching anew is dear: it takes one from `searches`, or waits.
-  void FollowGoal(float seconds, int& searches);
+  /// Searching anew is dear: it is paid from `effortLeft`, and waits when that is used up.
+  void FollowGoal(float seconds, int& effortLeft);
   Course Ahead();
 
 private:
-  void Search();
+  /// Returns the effort that it took.
+  int Search();
 
   NavMesh& _mesh;
   dtPathCorridor _corridor;
   std::optional<Vec3> _goal;
   std::optional<Vec3> _routedGoal;  ///< The goal that the route was last aimed at; none without a route.
-  float _routeAge = 0;
+  float _untilNextSearch = 0;
   bool _routeInDoubt = false;  ///< Something changed, so a search might now find a better route.
 };
 
