@@ -11,8 +11,8 @@
 namespace vt {
 namespace {
 
-/// The detail at which a canvas in the world is painted with one pixel a unit.
-constexpr float kPlainDetail = 4;
+constexpr float kCoarsestScale = 0.125f;
+constexpr float kScaleStepsPerOctave = 2;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void Canvas::Describe(Schema<Canvas>& schema) {
       .Field<&Canvas::match>("match")
       .Field<&Canvas::expand>("expand");
   schema.Field<&Canvas::world>("world").Field<&Canvas::size>("size").Field<&Canvas::unit>("unit");
-  schema.Field<&Canvas::detail>("detail").Field<&Canvas::depthTest>("depthTest");
+  schema.Field<&Canvas::pixelsPerUnit>("pixelsPerUnit").Field<&Canvas::depthTest>("depthTest");
 }
 
 void Canvas::OnEnable() {
@@ -50,7 +50,15 @@ float Canvas::ScreenScale() const {
   return expand ? std::min(ratio.x, ratio.y) : std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }
 
-float Canvas::PaintScale() const { return world ? std::sqrt(std::max(detail, 1.0f) / kPlainDetail) : 1; }
+// About one unit of the list to a pixel of the screen, so that glyphs are sharp and edges smooth. It goes in
+// steps, since every new scale means rasterising glyphs and sprites again.
+float Canvas::PaintScale() const {
+  if (!world) return 1;
+  const float shown = glm::distance(ToScreen(Vec2(0)), ToScreen(Vec2(1, 0)));
+  if (!(shown > kCoarsestScale)) return kCoarsestScale;
+  const float stepped = std::exp2(std::round(std::log2(shown) * kScaleStepsPerOctave) / kScaleStepsPerOctave);
+  return std::max(kCoarsestScale, std::min(stepped, pixelsPerUnit));
+}
 
 Mat4 Canvas::SurfaceToWorld() const { return glm::scale(object().worldMatrix(), Vec3(unit)); }
 

@@ -35,11 +35,11 @@ public:
   float match = 0.5f;          ///< Whether the scale follows the screen's width (0) or its height (1).
   bool expand = false;         ///< Instead of `match`: as large as leaves all of the reference in view.
 
-  bool world = false;   ///< Lies in the object's xy plane and is read looking along its z.
-  Vec2 size{800, 500};  ///< In the world: its rectangle, centred on the object.
-  float unit = 0.002f;  ///< In the world: metres a unit.
-  float detail = 4;     ///< In the world: how finely it is painted, from 1 (seen from afar) to 8 (close-up).
-  bool depthTest = true;  ///< In the world: whether nearer things hide it.
+  bool world = false;       ///< Lies in the object's xy plane and is read looking along its z.
+  Vec2 size{800, 500};      ///< In the world: its rectangle, centred on the object.
+  float unit = 0.002f;      ///< In the world: metres a unit.
+  float pixelsPerUnit = 4;  ///< In the world: the finest it is painted, however near the camera comes.
+  bool depthTest = true;    ///< In the world: whether nearer things hide it.
 
 private:
   void OnEnable() override;

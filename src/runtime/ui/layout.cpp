@@ -20,6 +20,15 @@ std::vector<Slot*> InFlow(std::span<Slot> slots) {
   return items;
 }
 
+/// An item's share of the spare room; a size of its own on that axis holds.
+float Growth(const Slot& item, int axis) { return item.Shape().size[axis] == 0 ? item.Shape().grow : 0; }
+
+/// The room below which an item is not squeezed.
+float Least(const Slot& item, int axis) {
+  const Rect& rect = item.Shape();
+  return std::max(rect.size[axis], rect.minSize[axis]) + rect.margin.Total()[axis];
+}
+
 float Sum(const std::vector<float>& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0f); }
 
 /// Where across a line an item lies: by its own anchor when that is a point, else as the layout aligns.
@@ -61,20 +70,29 @@ std::vector<float> Layout::Share(Items items, std::vector<float> wanted, float a
   float shares = 0;
   float rest = available - Gaps(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const Rect& rect = items[i]->Shape();
-    shares += rect.grow;
-    if (rect.grow > 0) wanted[i] = rect.minSize[axis] + rect.margin.Total()[axis];
+    shares += Growth(*items[i], axis);
+    if (Growth(*items[i], axis) > 0) wanted[i] = Least(*items[i], axis);
     rest -= wanted[i];
   }
   if (shares <= 0 || rest <= 0) return wanted;
-  for (std::size_t i = 0; i < items.size(); ++i) wanted[i] += rest * items[i]->Shape().grow / shares;
+  for (std::size_t i = 0; i < items.size(); ++i) wanted[i] += rest * Growth(*items[i], axis) / shares;
   return wanted;
 }
 
 std::vector<float> Row::Widths(Items items, float available) const {
   std::vector<float> wanted;
-  for (const Slot* item : items) wanted.push_back(item->Shape().grow > 0 ? 0 : item->WantedWidth());
-  return Share(items, std::move(wanted), available, 0);
+  for (const Slot* item : items) wanted.push_back(Growth(*item, 0) > 0 ? 0 : item->WantedWidth());
+  std::vector<float> widths = Share(items, std::move(wanted), available, 0);
+
+  // Labels are longer in some languages: rather than overflow, what is sized by its content gives way.
+  const float excess = Sum(widths) + Gaps(items.size()) - available;
+  if (excess <= 0) return widths;
+  const auto slack = [&](std::size_t i) { return std::max(0.0f, widths[i] - Least(*items[i], 0)); };
+  float totalSlack = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) totalSlack += slack(i);
+  if (totalSlack <= 0) return widths;
+  for (std::size_t i = 0; i < items.size(); ++i) widths[i] -= slack(i) * std::min(1.0f, excess / totalSlack);
+  return widths;
 }
 
 float Row::ItemsWidth(Items items) const {
@@ -119,7 +137,7 @@ void Column::PlaceItems(Items items, const Area& area) const {
   std::vector<float> heights;
   heights.reserve(items.size());
   for (const Slot* item : items) {
-    heights.push_back(item->Shape().grow > 0 ? 0 : item->WantedHeight(item->WidthWithin(room.x)));
+    heights.push_back(Growth(*item, 1) > 0 ? 0 : item->WantedHeight(item->WidthWithin(room.x)));
   }
   heights = Share(items, std::move(heights), room.y, 1);
   float y = area.max.y - (room.y - Sum(heights) - Gaps(items.size())) * (1 - AnchorPoint(align).y);

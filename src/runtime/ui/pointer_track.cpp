@@ -92,9 +92,12 @@ void PointerTrack::Drag() {
     _dragging = event.dragBegins = true;
     if (_pressed && _pressed->activeInScene())
       _dragTaker = Climb(_pressed.get(), &PointerHandler::OnDrag, event);
-    // A list that begins to scroll takes the press away from the button in it.
-    if (_dragTaker && _pressTaker != _dragTaker && !(_pressTaker && _dragTaker->IsWithin(*_pressTaker)))
+    // A list that begins to scroll takes the press away from whatever was pressed in it.
+    if (_dragTaker && _pressTaker && _dragTaker->IsWithin(*_pressTaker)) {
+      _pressed = _pressTaker;
+    } else if (_dragTaker) {
       SendUp();
+    }
   }
   _dragPosition = _position;
 }

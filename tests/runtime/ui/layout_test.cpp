@@ -77,6 +77,16 @@ TEST_F(LayoutTest, NestedLayoutsFitTextThatWrapsToTheWidthItGets) {
   EXPECT_EQ(Bounds(card), "0 925 720 1000");
 }
 
+TEST_F(LayoutTest, ARowThatIsTooNarrowSqueezesOnlyWhatIsSizedByContent) {
+  Object& row = SpawnCanvas(R"(<Object><Rect anchor="BottomEdge" size="0 50"/><Row/>
+      <Object/><Object><Rect size="200 0" grow="1"/></Object><Object/></Object>)")
+                    .Child(0);
+  row.Child(0).Add<Prose>();
+  row.Child(2).Add<Prose>();
+  EXPECT_EQ(Bounds(row.Child(1)), "400 0 600 50");
+  EXPECT_EQ(Bounds(row.Child(2)), "600 0 1000 50");
+}
+
 TEST_F(LayoutTest, AGridWrapsAndFitsItsLines) {
   Object& grid = SpawnCanvas(R"(<Object><Rect anchor="TopLeft" size="210 0"/><Grid cell="100 50" gap="10"/>
       <Object/><Object/><Object/></Object>)")
