@@ -1,5 +1,6 @@
 #include "runtime/register.h"
 
+#include "runtime/animation/register.h"
 #include "runtime/navigation/register.h"
 #include "runtime/physics/register.h"
 #include "runtime/render/register.h"
@@ -12,6 +13,7 @@ void RegisterRuntime() {
   RegisterUi();
   RegisterPhysics();
   RegisterNavigation();
+  RegisterAnimation();
 }
 
 }  // namespace vt
