@@ -16,6 +16,7 @@ public:
         world;              ///< From list space (z = 0) to the world; without it the list is on the screen.
     int layer = 0;          ///< In the world: only cameras that see this layer draw it.
     bool depthTest = true;  ///< In the world: whether nearer things hide it.
+    float reach = 0;        ///< In the world: it paints no further from its origin, in metres. Zero: unknown.
   };
 
   /// All overlays that are switched on, by order and then oldest first.

@@ -5,7 +5,8 @@
 namespace vt {
 namespace {
 
-constexpr std::size_t kMostTargets = 8;  // Resizing the window would otherwise leave one behind for each size.
+constexpr std::size_t kMostTargets =
+    8;  // Resizing the window would otherwise leave one behind for each size.
 
 void BlendOver() {
   glEnable(GL_BLEND);
@@ -55,6 +56,7 @@ void ViewPainter::Paint(const DrawQueue& queue, const LightMap& lightMap, std::u
 
   for (const auto& [overlay, placement] : Overlay::InPaintingOrder()) {
     if (!placement.world || !(overlayLayers >> (placement.layer & 31) & 1)) continue;
+    if (placement.reach > 0 && !queue.viewpoint.Sees((*placement.world)[3], placement.reach)) continue;
     _list.Clear();
     overlay->PaintOverlay(_list);
     glDepthFunc(placement.depthTest ? GL_LEQUAL : GL_ALWAYS);

@@ -98,7 +98,11 @@ std::optional<Vec2> Canvas::FromScreen(Vec2 pixel) const {
 Overlay::Placement Canvas::OverlayPlacement() const {
   const Canvas& root = Outermost();
   Placement placement{.order = order, .world = {}, .layer = root.object().layer, .depthTest = root.depthTest};
-  if (root.world) placement.world = glm::scale(root.SurfaceToWorld(), Vec3(1 / root.PaintScale()));
+  if (root.world) {
+    placement.world = glm::scale(root.SurfaceToWorld(), Vec3(1 / root.PaintScale()));
+    // Twice what the rectangle needs, for glows and labels that hang over its edge.
+    placement.reach = glm::length(root.SurfaceToWorld() * Vec4(root.size, 0, 0));
+  }
   return placement;
 }
 
