@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace vt {
+
+/// What tells the game from the editor, for the window loop and for the driver.
+struct Program {
+  std::string name;
+  std::string title;
+  std::string firstScene;
+  /// Registers the program's components in a fresh world and asks for a scene.
+  void (*launch)(const std::string& scene);
+};
+
+/// Runs a program in a window until it quits. Returns the exit code.
+int RunInWindow(const Program& program, int argumentCount, char** arguments);
+
+}  // namespace vt

@@ -1,0 +1,101 @@
+#include "runtime/device/window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <utility>
+
+#include "runtime/core/error.h"
+#include "runtime/device/device.h"
+#include "runtime/device/screen.h"
+#include "runtime/device/window_events.h"
+
+namespace vt {
+namespace {
+
+constexpr glm::ivec2 kSmallestSize{640, 360};
+
+/// A software renderer frees and takes big blocks every frame; handing them back to the system costs page
+/// faults.
+void KeepFreedMemory() {
+  constexpr int kMebibyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
+  mallopt(M_TRIM_THRESHOLD, 128 * kMebibyte);
+}
+
+void StartVideo(Window::Mode mode) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (mode == Window::Mode::Hidden) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+
+  // Without a display the library falls back on a driver that shows nothing.
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!started || blind) Fail("There is no display to open a window on.");
+}
+
+}  // namespace
+
+struct Window::Platform {
+  ~Platform() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  WindowEvents events;
+};
+
+Window::Window(Mode mode, glm::ivec2 size, const std::string& title)
+    : _platform(std::make_unique<Platform>()) {
+  KeepFreedMemory();
+  StartVideo(mode);
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  _platform->window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (_platform->window) _platform->context = SDL_GL_CreateContext(_platform->window);
+  if (!_platform->context) Fail("This machine offers no OpenGL ES 3.0 ({}).", SDL_GetError());
+
+  if (mode == Mode::Shown) {
+    SDL_SetWindowMinimumSize(_platform->window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::size() const {
+  glm::ivec2 pixels;
+  SDL_GL_GetDrawableSize(_platform->window, &pixels.x, &pixels.y);
+  return glm::max(pixels, 1);
+}
+
+void Window::Exchange() {
+  glm::ivec2 points;
+  SDL_GetWindowSize(_platform->window, &points.x, &points.y);
+  _platform->events.Poll(glm::max(points, 1), size());
+  Screen::Get().size = size();
+
+  if (Screen::Get().neverSleep) SDL_DisableScreenSaver();
+  if (std::exchange(Device::Get().minimizeAsked, false)) SDL_MinimizeWindow(_platform->window);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_platform->window); }
+
+}  // namespace vt

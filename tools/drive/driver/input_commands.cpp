@@ -1,0 +1,164 @@
+#include "driver/command.h"
+#include "driver/reference.h"
+#include "runtime/device/screen.h"
+#include "runtime/input/input.h"
+#include "runtime/render/camera.h"
+#include "runtime/ui/interface.h"
+#include "runtime/ui/place.h"
+
+// The commands that act as a player does: through keys, the mouse and fingers.
+namespace vt {
+namespace {
+
+constexpr int kDragSteps = 8;
+
+/// "W", "5", "Ctrl+S".
+std::vector<Key> Chord(std::string_view text) {
+  std::vector<Key> keys;
+  for (const std::string_view name : Split(text, '+')) {
+    const auto key = EnumFromName<Key>(ToInt(name) ? fmt::format("Digit{}", name) : std::string(name));
+    if (!key) Fail("there is no key \"{}\"", name);
+    keys.push_back(*key);
+  }
+  return keys;
+}
+
+void SetKeys(std::span<const Key> keys, bool down) {
+  for (const Key key : keys) Input::Get().SetKey(key, down);
+}
+
+void HoldKeys(Session& session, const std::vector<Key>& keys, float seconds) {
+  SetKeys(keys, true);
+  session.Pass(std::max(seconds, Session::kFrame));
+  SetKeys(keys, false);
+  session.Step();
+}
+
+std::optional<Vec2> PixelInView(Vec3 point) {
+  const Camera* camera = Camera::Main();
+  const Vec3 seen = camera ? camera->WorldToScreen(point) : Vec3(-1);
+  const Vec2 size = Screen::Get().size;
+  if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x >= size.x || seen.y >= size.y) return {};
+  return Interface::ObjectAt(seen) ? std::nullopt : std::optional(Vec2(seen));
+}
+
+/// Where to point at an object, at a pixel "x,y" from the top left, or at a place "x,y,z" in the world.
+Vec2 PixelOf(const std::string& target) {
+  if (target.find(',') != target.npos) {
+    const auto numbers = codec::Parse<std::vector<float>>(target);
+    if (numbers.size() == 2) return {numbers[0], static_cast<float>(Screen::Get().size.y) - numbers[1]};
+    if (const auto pixel = PixelInView({numbers[0], numbers[1], numbers[2]})) return *pixel;
+    Fail("that place is out of view or covered");
+  }
+  for (const Ref<Object> object : FindAllByTail(target)) {
+    if (!object->activeInScene()) continue;
+    const auto pixel =
+        Place::Of(*object).canvas ? Interface::ReachablePoint(*object) : PixelInView(object->position());
+    if (pixel) return *pixel;
+  }
+  Fail("{} is hidden or covered", FindByTail(target).FullPath());
+}
+
+void PointAt(Session& session, Vec2 pixel) {
+  Input::Get().MoveMouse(pixel);
+  session.Step();
+}
+
+/// Presses a button at a pixel, moves by `shift`, and lets go after `seconds`.
+void Stroke(Session& session, MouseButton button, Vec2 pixel, Vec2 shift = {}, float seconds = 0) {
+  PointAt(session, pixel);
+  Input::Get().SetButton(button, true);
+  session.Step();
+  for (int i = 1; shift != Vec2(0) && i <= kDragSteps; ++i)
+    PointAt(session, pixel + shift * (static_cast<float>(i) / kDragSteps));
+  session.Pass(seconds);
+  Input::Get().SetButton(button, false);
+  session.Step();
+}
+
+MouseButton ButtonAt(Arguments arguments, size_t index) {
+  return index < arguments.size() ? codec::Parse<MouseButton>(arguments[index]) : MouseButton::Left;
+}
+
+Vec2 ShiftAt(Arguments arguments, size_t index) {
+  return index + 1 < arguments.size() ? Vec2(Number(arguments[index]), Number(arguments[index + 1]))
+                                      : Vec2(0);
+}
+
+void Touch(Session& session, Arguments arguments) {
+  const int finger = codec::ParseInt(arguments[0]);
+  const Vec2 pixel = PixelOf(arguments[1]);
+  Input::Get().Touch({PointerInput::Kind::Down, finger, pixel});
+  session.Step();
+  session.fingers[finger] = pixel + ShiftAt(arguments, 2);
+  Input::Get().Touch({PointerInput::Kind::Move, finger, session.fingers[finger]});
+  session.Step();
+}
+
+void Lift(Session& session, Arguments arguments) {
+  const auto finger = session.fingers.extract(codec::ParseInt(arguments[0]));
+  if (!finger) Fail("that finger is not down");
+  Input::Get().Touch({PointerInput::Kind::Up, finger.key(), finger.mapped()});
+  session.Step();
+}
+
+void Monkey(Session& session, Arguments arguments) {
+  RandomStream& random = session.random;
+  const auto anywhere = [&] {
+    return Vec2(random.Range(0, 1), random.Range(0, 1)) * Vec2(Screen::Get().size);
+  };
+  const auto anyControl = [&] {
+    std::vector<Vec2> pixels{anywhere()};
+    for (const Ref<Control> control : World::Get().stage().AllInChildren<Control>()) {
+      const auto pixel = control->running() ? Interface::ReachablePoint(control->object()) : std::nullopt;
+      if (pixel) pixels.push_back(*pixel);
+    }
+    return pixels[random.Index(static_cast<int>(pixels.size()))];
+  };
+  const std::vector<Key> usual = Chord("W+A+S+D+E+R+Q+Space+Escape");
+
+  for (const double end = Time::RealNow() + Number(arguments[0]); Time::RealNow() < end;) {
+    switch (random.Index(6)) {
+      case 0: HoldKeys(session, {static_cast<Key>(random.Index(kEnumCount<Key>))}, 0); break;
+      case 1:
+      case 2:
+        HoldKeys(session, {usual[random.Index(static_cast<int>(usual.size()))]}, random.Range(0, 0.8f));
+        break;
+      case 3: {
+        const Vec2 from = anyControl();
+        Stroke(session, MouseButton::Left, from, anywhere() - from);
+        break;
+      }
+      default: Stroke(session, MouseButton::Left, anyControl());
+    }
+  }
+}
+
+constexpr Command kCommands[] = {
+    {"press KEY", "taps a key; Ctrl+S is a key",
+     [](Session& s, Arguments a) { HoldKeys(s, Chord(a[0]), 0); }},
+    {"hold KEY S", "holds a key for S seconds",
+     [](Session& s, Arguments a) { HoldKeys(s, Chord(a[0]), Number(a[1])); }},
+    {"key-down KEY", "keeps a key down", [](Session&, Arguments a) { SetKeys(Chord(a[0]), true); }},
+    {"key-up KEY", "lets it go", [](Session&, Arguments a) { SetKeys(Chord(a[0]), false); }},
+    {"type TEXT", "types a text", [](Session& s, Arguments a) { Input::Get().Type(a[0]), s.Step(); }},
+    {"point PATH", "moves the mouse to an object, a pixel x,y or a place x,y,z",
+     [](Session& s, Arguments a) { PointAt(s, PixelOf(a[0])); }},
+    {"click PATH [BUTTON]", "clicks there; fails when it is hidden or covered",
+     [](Session& s, Arguments a) { Stroke(s, ButtonAt(a, 1), PixelOf(a[0])); }},
+    {"hold-click PATH S", "holds the button there for S seconds",
+     [](Session& s, Arguments a) { Stroke(s, MouseButton::Left, PixelOf(a[0]), {}, Number(a[1])); }},
+    {"drag PATH DX DY [BUTTON]", "drags by so many pixels to the right and up",
+     [](Session& s, Arguments a) { Stroke(s, ButtonAt(a, 3), PixelOf(a[0]), ShiftAt(a, 1)); }},
+    {"wheel N", "turns the wheel",
+     [](Session& s, Arguments a) { Input::Get().TurnWheel(Number(a[0])), s.Step(); }},
+    {"touch N PATH [DX] [DY]", "puts finger N down, slides it and leaves it there", Touch},
+    {"lift N", "lifts finger N", Lift},
+    {"monkey S", "random keys and clicks", Monkey},
+};
+
+}  // namespace
+
+std::span<const Command> InputCommands() { return kCommands; }
+
+}  // namespace vt

@@ -1,0 +1,57 @@
+#include "driver/session.h"
+
+#include "runtime/device/device.h"
+#include "runtime/device/screen.h"
+#include "runtime/render/renderer.h"
+
+namespace vt {
+
+Session::Session(Options options)
+    : random(options.seed),
+      _options(std::move(options)),
+      _listener([this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error && _firstError.empty()) _firstError = message;
+      }) {
+  Restart(_options.scene);
+}
+
+void Session::Step() {
+  _world->Step(kFrame);
+  CheckLog();
+}
+
+void Session::Pass(float seconds) {
+  PassUntil(seconds, [] { return false; });
+}
+
+bool Session::PassUntil(float seconds, FunctionRef<bool()> done) {
+  for (long frames = std::lround(seconds / kFrame); !done(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Session::Restart(const std::string& scene) {
+  _world.emplace(World::Options{.seed = _options.seed++});
+  Screen::Get().size = _options.size;
+  Device::Get().simulatedLanguage = _options.language;
+  _options.program->launch(scene.empty() ? _options.program->firstScene : scene);
+  Step();
+}
+
+void Session::Quit() {
+  _world.reset();
+  CheckLog();
+}
+
+void Session::Draw() {
+  if (!_window) _window.emplace(Window::Mode::Hidden, _options.size);
+  Renderer::Get().Draw(_options.size.x, _options.size.y);
+}
+
+void Session::CheckLog() {
+  if (!_firstError.empty()) Fail("the log shows an error: {}", _firstError);
+}
+
+}  // namespace vt
