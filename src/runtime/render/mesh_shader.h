@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-// The shader of all models. In software every instruction of the fragment stage is paid a million times a frame,
-// so whatever can be is worked out per vertex, and PATTERN, SHINE, DISSOLVE and BLEND are compiled in only where used.
+// The shader of all models. In software every instruction of the fragment stage is paid a million times a
+// frame, so whatever can be is worked out per vertex, and PATTERN, SHINE, DISSOLVE and BLEND are compiled in
+// only where used.
 
 namespace vt {
 
@@ -63,10 +64,10 @@ void main() {
   float rim = 1.0 - abs(dot(n, normalize(eye - world)));
   float lift = clamp(shading.x - 1.0, 0.0, 1.0) * (0.8 * form + 0.7 * rim * rim);
   vBase = lit * (ambient * (0.25 + form) + sun + lift) + albedo * emit * (0.95 + 0.3 * key) + flash.rgb;
-  vResponse = lit * kBrightest * (0.2 + 0.8 * form) * clamp(1.1 - 0.2 * world.y, 0.45, 1.0);
+  vResponse = lit * kBrightest * (0.45 + 0.55 * form) * clamp(1.15 - 0.16 * world.y, 0.55, 1.0);
 
   // A face takes the light of the ground in front of it.
-  vGround.xy = (world.xz + n.xz * 0.3) * groundToMap.xy + groundToMap.zw;
+  vGround.xy = (world.xz + n.xz * 0.4) * groundToMap.xy + groundToMap.zw;
   vGround.z = (world.y - 0.03) * (1.0 + 4.0 * max(n.y, 0.0)) + emit * 8.0;
 
 #ifdef PATTERN
