@@ -1,6 +1,7 @@
 #include "runtime/register.h"
 
 #include "runtime/animation/register.h"
+#include "runtime/audio/register.h"
 #include "runtime/navigation/register.h"
 #include "runtime/physics/register.h"
 #include "runtime/render/register.h"
@@ -14,6 +15,7 @@ void RegisterRuntime() {
   RegisterPhysics();
   RegisterNavigation();
   RegisterAnimation();
+  RegisterAudio();
 }
 
 }  // namespace vt
