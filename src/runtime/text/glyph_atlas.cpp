@@ -5,20 +5,12 @@
 namespace vt {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kMostPages = 8;
-
 /// A clear frame around each glyph keeps its neighbours out when it is drawn scaled or turned.
 constexpr int kFrame = 1;
 
 }  // namespace
 
-GlyphAtlas& GlyphAtlas::Shared() {
-  static GlyphAtlas atlas(kPageSize, kMostPages);
-  return atlas;
-}
-
-GlyphAtlas::Entry GlyphAtlas::Get(Font& font, std::uint32_t glyph, const GlyphLook& look) {
+GlyphAtlas::Entry GlyphAtlas::Find(Font& font, std::uint32_t glyph, const GlyphLook& look) {
   const Key key{&font, glyph, look};
   if (const auto known = _entries.find(key); known != _entries.end()) return known->second;
   const Entry entry = Store(font.Rasterise(glyph, look));

@@ -5,24 +5,24 @@
 #include <vector>
 
 #include "runtime/render/texture.h"
+#include "runtime/scene/system.h"
 #include "runtime/text/font.h"
 
 namespace vt {
 
 /// Keeps the glyphs that have been drawn, each at the pixel size it was drawn at, in a few textures.
 /// When these are full the oldest is reused, and its glyphs are made again if they are still wanted.
-class GlyphAtlas {
+class GlyphAtlas : public SystemOf<GlyphAtlas> {
 public:
   struct Entry {
     TextureRegion region;  ///< Empty for a glyph without ink.
     Area pixels;           ///< Around the pen, y up.
   };
 
-  static GlyphAtlas& Shared();
+  explicit GlyphAtlas(int pageSize = 1024, int mostPages = 8) : _pageSize(pageSize), _mostPages(mostPages) {}
 
-  GlyphAtlas(int pageSize, int mostPages) : _pageSize(pageSize), _mostPages(mostPages) {}
-
-  Entry Get(Font& font, std::uint32_t glyph, const GlyphLook& look);
+  /// Rasterises the glyph when it is not there yet.
+  Entry Find(Font& font, std::uint32_t glyph, const GlyphLook& look);
 
 private:
   struct Key {

@@ -52,7 +52,7 @@ void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Tex
     }
     look.outline = RoundTo(ink.outline / unitsPerPixel, 0.25f);
 
-    const GlyphAtlas::Entry entry = GlyphAtlas::Shared().Get(*glyph.font, glyph.index, look);
+    const GlyphAtlas::Entry entry = GlyphAtlas::Get().Find(*glyph.font, glyph.index, look);
     if (!entry.region) continue;
     Color color = ink.takesTagColors && glyph.color ? *glyph.color : ink.color;
     color.a = ink.color.a * (glyph.color ? glyph.color->a : 1);

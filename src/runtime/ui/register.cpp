@@ -6,6 +6,7 @@
 #include "runtime/ui/dropdown.h"
 #include "runtime/ui/groups.h"
 #include "runtime/ui/image.h"
+#include "runtime/ui/input_field.h"
 #include "runtime/ui/layout.h"
 #include "runtime/ui/scroll_view.h"
 #include "runtime/ui/slider.h"
@@ -17,7 +18,7 @@ namespace vt {
 void RegisterUi() {
   Register<Canvas, Rect, Row, Column, Grid, Mask, OpacityGroup, Image>();
   Register<Button, Toggle, Slider, ScrollView, Scrollbar>();
-  Register<Text, TypedText, Dropdown>();
+  Register<Text, TypedText, InputField, Dropdown>();
 }
 
 }  // namespace vt
