@@ -29,10 +29,11 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
 std::string_view Device::Version() { return VELTRANE_VERSION; }
 
-std::string Device::LanguageCode() {
+std::string Device::Locale() {
   if (Simulated()) return Get().simulatedLanguage;
   const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
-  return locales && locales->language ? locales->language : "en";
+  if (!locales || !locales->language) return "en";
+  return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
 }
 
 int Device::ProcessorCount() { return Simulated() ? kSimulatedProcessors : SDL_GetCPUCount(); }

@@ -13,8 +13,8 @@ namespace vt {
 class Device : public SystemOf<Device> {
 public:
   static std::string_view Version();
-  /// The user's language as two letters, such as "en".
-  static std::string LanguageCode();
+  /// The user's language and, where it is known, the region: "en" or "zh_CN".
+  static std::string Locale();
   static int ProcessorCount();
   /// From 0 to 1; none without a battery.
   static std::optional<float> BatteryLevel();

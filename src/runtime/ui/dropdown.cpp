@@ -91,7 +91,7 @@ void Dropdown::AddRow(int index) {
 
 void Dropdown::PlacePanel(const ScrollView& view) {
   const Place place = Place::Of(object());
-  const Area surface = place.canvas->Surface().area;
+  const Area surface = place.canvas->Surface().CanvasBounds();
   const float below = place.area.min.y - place.FromCanvas(surface.min).y - 2 * kGap;
   const float above = place.FromCanvas(surface.max).y - place.area.max.y - 2 * kGap;
 

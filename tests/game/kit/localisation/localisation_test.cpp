@@ -42,7 +42,8 @@ TEST_F(Localisation, TheFirstLaunchFollowsTheDeviceWhereTheSwitchesAllow) {
       {"zh", "French"},     {"en", "English"},   {"", "French"}};
   for (const auto& [locale, chosen] : cases) {
     Device::Get().simulatedLanguage = locale;
-    EXPECT_EQ(EnumName(Launch("", R"(defaultLanguage="French" Chinese="true")").currLanguage), chosen) << locale;
+    EXPECT_EQ(EnumName(Launch("", R"(defaultLanguage="French" Chinese="true")").currLanguage), chosen)
+        << locale;
     EXPECT_EQ(Preferences::GetText("Language"), chosen);
   }
 }
@@ -83,8 +84,10 @@ TEST(TextList, IsStoredAsJson) {
   QOLTLocalizatorTextList list;
   for (int index : {-1, 0, 9, 13}) list.SetTextViaIndex(index, fmt::format("я\"\n{}", index));
   const std::string json = list.SaveListToJson();
-  EXPECT_EQ(json, R"({"rusText":"я\"\n0","engText":"","gerText":"","freText":"","spaText":"","porText":"",)"
-                  R"("turText":"","itaText":"","araText":"","indText":"я\"\n9","zhoText":"","korText":"","jpnText":""})");
+  EXPECT_EQ(
+      json,
+      R"({"rusText":"я\"\n0","engText":"","gerText":"","freText":"","spaText":"","porText":"",)"
+      R"("turText":"","itaText":"","araText":"","indText":"я\"\n9","zhoText":"","korText":"","jpnText":""})");
 
   QOLTLocalizatorTextList loaded{{.engText = "stale"}};
   EXPECT_TRUE(loaded.LoadListFromJson(json));
@@ -98,7 +101,8 @@ TEST(TextList, IsStoredAsJson) {
 
 TEST_F(Localisation, ActiveTextsFollowAtOnceAndHiddenOnesWhenShownEvenInAPause) {
   QOLTLocalizator& localizator = Launch("Russian");
-  const Text& active = Label("Дверь", R"(<QOLTLocalizatorText bDType="Key" UpperText="true" addBeforeTranslate="a $ "
+  const Text& active =
+      Label("Дверь", R"(<QOLTLocalizatorText bDType="Key" UpperText="true" addBeforeTranslate="a $ "
       addAfterTranslate=" b$" textForAutoCorrect="$" valueForAutoCorrect="$5"/>)");
   const Text& hidden = Label("авторский", R"(<QOLTLocalizatorText GetFromBD="false" en="own"/>)");
   Step(3);
@@ -159,16 +163,17 @@ TEST_F(Localisation, ADropdownWaitsUntilPlayResumes) {
 TEST_F(Localisation, ASignIsRussianOrElseEnglish) {
   QOLTLocalizator& localizator = Launch("Russian");
   const Object& sign = Spawn(R"(<Object><SpriteView/>
-    <QOLTLocalizatorTexture rusTexture="mdi:door" engTexture="mdi:key" targetMaterial="."/></Object>)");
+    <QOLTLocalizatorTexture rusTexture="mdi:map" engTexture="mdi:key" targetMaterial="."/></Object>)");
   Step();
-  EXPECT_EQ(sign.Get<SpriteView>()->sprite.Print(), "mdi:door");
+  EXPECT_EQ(sign.Get<SpriteView>()->sprite.Print(), "mdi:map");
   localizator.SetGameLanguage(Language::Korean);
   EXPECT_EQ(sign.Get<SpriteView>()->sprite.Print(), "mdi:key");
 }
 
 TEST_F(Localisation, TheNoticeShowsOnceAndOnlyForItsLanguages) {
   QOLTLocalizator& localizator = Launch("English");
-  Object& panel = Spawn(R"(<Object active="false"><QOLTLocalizatorLanguageWarningPanel Turkish="true"/></Object>)");
+  Object& panel =
+      Spawn(R"(<Object active="false"><QOLTLocalizatorLanguageWarningPanel Turkish="true"/></Object>)");
   const auto shows = [&] {
     panel.Hide();
     panel.Send("ShowPanel");
