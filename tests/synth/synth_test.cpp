@@ -60,8 +60,8 @@ TEST(Synth, MusicLastsItsBarsAndRingsOnIntoItsStart) {
   const Channels music = Make(R"(<Music name="A" tempo="120" bars="2"><Organ>A4 . | . E5</Organ></Music>)");
   ASSERT_EQ(music.size(), 2u);
   ASSERT_EQ(music[0].size(), Samples(4));
-  EXPECT_GT(Height(music[0], 440, 0.2f, 0.8f), 0.05f);
-  EXPECT_GT(Height(music[1], 659.26f, 3.2f, 3.8f), 0.05f);
+  EXPECT_GT(Height(music[0], 440, 0.2f, 0.8f), 0.03f);
+  EXPECT_GT(Height(music[1], 659.26f, 3.2f, 3.8f), 0.03f);
   EXPECT_GT(Height(music[0], 659.26f, 0, 0.2f), 10 * Height(music[0], 659.26f, 2.7f, 2.9f));
 }
 

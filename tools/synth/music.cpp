@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kSides = 2;
 constexpr int kBeatsInBar = 4;
-constexpr float kDefaultLevel = -19;
+constexpr float kDefaultLevel = -22;
 constexpr std::array<float, kSides> kEchoBeats = {0.75f, 0.5f};
 constexpr float kEchoFeedback = 0.42f;
 

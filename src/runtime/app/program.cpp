@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "runtime/app/command_line.h"
+#include "runtime/audio/audio.h"
 #include "runtime/device/device.h"
 #include "runtime/device/screen.h"
 #include "runtime/device/window.h"
@@ -57,6 +58,7 @@ int RunInWindow(const Program& program, int argumentCount, char** arguments) try
   Window window(Window::Mode::Shown, {1280, 720}, program.title);
   World world({.seed = std::random_device{}(), .simulated = false});
   Screen::Get().size = window.size();
+  Audio::Get().OpenDevice();
   program.launch(scene);
   if (!Scenes::Get().SwitchIfDue()) return EXIT_FAILURE;
   RunFrames(window, world);

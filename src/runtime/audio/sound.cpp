@@ -46,13 +46,15 @@ Sound::File Sound::ReadHeader(std::string_view name) {
   }
   return {.name = std::string(name),
           .seconds = static_cast<float>(header.dataBytes) / static_cast<float>(header.bytesPerSecond),
+          .bytes = header.dataBytes,
           .sampleRate = static_cast<int>(header.sampleRate),
           .stereo = header.channels == 2};
 }
 
 std::string Sound::ReadSamples() const {
-  std::optional<std::string> bytes = Files::Read(FileOf(Name()));
-  if (bytes) return std::move(bytes->erase(0, sizeof(WaveHeader)));
+  std::string samples(_file->bytes, 0);
+  std::ifstream stream(FileOf(Name()), std::ios::binary);
+  if (stream.seekg(sizeof(WaveHeader)).read(samples.data(), std::ssize(samples))) return samples;
   Log::Error("{} cannot be read", FileOf(Name()).string());
   return {};
 }

@@ -28,6 +28,7 @@ private:
   struct File {
     std::string name;
     float seconds;
+    size_t bytes;
     int sampleRate;
     bool stereo;
   };
