@@ -31,7 +31,8 @@ protected:
 
   /// A field whose rectangle runs from (0, 0) to (300, `height`).
   InputField& Field(std::string_view use, int height) {
-    const auto xml = fmt::format(R"(<Object use="{}" Rect.anchor="BottomLeft" Rect.size="300 {}"/>)", use, height);
+    const auto xml =
+        fmt::format(R"(<Object use="{}" Rect.anchor="BottomLeft" Rect.size="300 {}"/>)", use, height);
     InputField& field = *SpawnCanvas(xml).GetInChildren<InputField>();
     field.onChange.Add([this](std::string text) { events.push_back(text); });
     field.onEndEdit.Add([this](std::string text) { events.push_back("end " + text); });
@@ -53,7 +54,7 @@ TEST_F(TextControls, ALabelWithoutASizeFollowsItsText) {
 }
 
 TEST_F(TextControls, AFieldReportsEditsAndTheirEndOnceEach) {
-  InputField& field = Field("ui/Input", 56);
+  InputField& field = Field("ui/InputField", 56);
   field.SetTextSilently("old");
   field.SetText("old");
   Type("unheard");
@@ -75,7 +76,7 @@ TEST_F(TextControls, AFieldReportsEditsAndTheirEndOnceEach) {
 }
 
 TEST_F(TextControls, AFieldScrollsToItsCaretAndUsesTheClipboard) {
-  InputField& field = Field("ui/Input", 56);
+  InputField& field = Field("ui/InputField", 56);
   Click(field.object());
   Type("a line that is far too long for the field that holds it");
   EXPECT_EQ(field.label->IndexAt({284, 28}), std::ssize(field.text()));
@@ -116,7 +117,9 @@ TEST_F(TextControls, ALongListEscapesMasksStaysOnTheScreenAndScrolls) {
   dropdown.onChange.Add([this](std::string index) { events.push_back(index); });
   for (int index = 0; index < 200; ++index) dropdown.AddOption(fmt::format("#{}", index));
   dropdown.SetValueSilently(150);
-  const auto reachable = [&](const char* row) { return Interface::ReachablePoint(dropdown.At(row)).has_value(); };
+  const auto reachable = [&](const char* row) {
+    return Interface::ReachablePoint(dropdown.At(row)).has_value();
+  };
 
   Click(dropdown.object());
   EXPECT_EQ(Bounds(dropdown.panel->object()), "0 60 300 420");

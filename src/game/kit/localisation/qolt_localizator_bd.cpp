@@ -47,22 +47,22 @@ void QOLTLocalizatorBD::Merge(const XmlElement& file) {
 void QOLTLocalizatorBD::Add(QOLTLocalizatorBDitem row) {
   std::vector<size_t>& namesakes = _byKey[row.key()];
   for (size_t index : namesakes) {
-    FillGaps(_rows[index], row);
-    FillGaps(row, _rows[index]);
+    FillGaps(bd[index], row);
+    FillGaps(row, bd[index]);
   }
-  namesakes.push_back(_rows.size());
-  if (row.id) _byId.try_emplace(*row.id, _rows.size());
-  _rows.push_back(std::move(row));
+  namesakes.push_back(bd.size());
+  if (row.id) _byId.try_emplace(*row.id, bd.size());
+  bd.push_back(std::move(row));
 }
 
 const QOLTLocalizatorBDitem* QOLTLocalizatorBD::Find(int id) const {
   const auto found = _byId.find(id);
-  return found != _byId.end() ? &_rows[found->second] : nullptr;
+  return found != _byId.end() ? &bd[found->second] : nullptr;
 }
 
 const QOLTLocalizatorBDitem* QOLTLocalizatorBD::Find(std::string_view key) const {
   const auto found = _byKey.find(key);
-  return found != _byKey.end() ? &_rows[found->second.front()] : nullptr;
+  return found != _byKey.end() ? &bd[found->second.front()] : nullptr;
 }
 
 }  // namespace vt

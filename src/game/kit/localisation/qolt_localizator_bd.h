@@ -37,7 +37,7 @@ public:
 private:
   void Add(QOLTLocalizatorBDitem row);
 
-  std::vector<QOLTLocalizatorBDitem> _rows;
+  std::vector<QOLTLocalizatorBDitem> bd;
   std::unordered_map<int, size_t> _byId;
   std::map<std::string, std::vector<size_t>, std::less<>> _byKey;
 };
