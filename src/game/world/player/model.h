@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/audio/sound.h"
+#include "runtime/scene/component.h"
+
+namespace vt {
+
+class Enemy;
+class Player;
+class SoundSource;
+
+/// Sits beside a figure's animator, and passes the events of its clips on to whoever the figure is.
+class Model : public Component {
+public:
+  enum class Owner { Player, Enemy, Npc };
+
+  static void Describe(Schema<Model>& schema);
+
+  void MainAttackHit();
+  void SecondAttackHit();
+  void MeleeAttackHit();
+  /// Never the same sound twice running, if there is another.
+  void PlayFootstepSound();
+
+  Owner owner = Owner::Enemy;
+  Ref<Player> player;
+  Ref<Enemy> enemy;
+  Ref<SoundSource> footstepAudioSource;
+  std::vector<Sound> footstepSounds;
+
+private:
+  Sound _previousFootstepClip;
+};
+
+}  // namespace vt
