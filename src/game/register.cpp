@@ -1,7 +1,11 @@
 #include "game/register.h"
 
 #include "game/kit/localisation/register.h"
+#include "game/kit/widgets/register.h"
 #include "game/state/register.h"
+#include "game/world/behaviours/register.h"
+#include "game/world/floor/register.h"
+#include "game/world/interact/register.h"
 #include "runtime/register.h"
 
 namespace vt {
@@ -10,6 +14,10 @@ void RegisterGame() {
   RegisterRuntime();
   RegisterState();
   RegisterLocalisation();
+  RegisterWidgets();
+  RegisterBehaviours();
+  RegisterFloor();
+  RegisterInteract();
 }
 
 }  // namespace vt

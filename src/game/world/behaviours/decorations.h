@@ -1,0 +1,86 @@
+#pragma once
+
+#include "runtime/core/color.h"
+#include "runtime/render/sprite.h"
+#include "runtime/scene/component.h"
+
+// Components that only change how their object looks.
+namespace vt {
+
+class Image;
+
+/// Spins its object.
+class AutoRotateObject : public Component {
+public:
+  enum class Space { Self, World };
+
+  static void Describe(Schema<AutoRotateObject>& schema);
+
+  Vec3 offset{0};  ///< Degrees a second about each axis.
+  Space relative = Space::Self;
+
+private:
+  void OnFrame() override;
+};
+
+/// Pulses a colour of its object, in real time.
+class PingPongColor : public Component {
+public:
+  enum class ObjectType { Text, Image, Outline, Projector, Shader };
+
+  static void Describe(Schema<PingPongColor>& schema);
+
+  ObjectType objectType = ObjectType::Outline;
+  float frequency = 1.5f;
+  Color startColor;
+  Color targetColor;
+
+private:
+  void OnFrame() override;
+  Color& Target() const;
+};
+
+/// Keeps an element of the interface at the mouse.
+class MouseFollower : public Component {
+public:
+  static void Describe(Schema<MouseFollower>& schema);
+
+  void UpdatePosition();
+
+  Vec2 offset{0};
+
+private:
+  void OnFrame() override { UpdatePosition(); }
+};
+
+/// Plays its object's clip at every click, which makes a drawn cursor readable in a recording.
+class CursorForMovie : public Component {
+private:
+  void OnFrame() override;
+};
+
+/// Shows the game's logo in an image.
+class GameLogo : public Component {
+public:
+  static void Describe(Schema<GameLogo>& schema);
+
+  Ref<Image> logoImage;
+  Sprite veltraneLogo;
+
+private:
+  void OnCreate() override;
+};
+
+/// Shows the picture of the platform's store in an image.
+class RuntimePlatformBehaviour : public Component {
+public:
+  static void Describe(Schema<RuntimePlatformBehaviour>& schema);
+
+  Ref<Image> image;
+  Sprite androidImage;
+
+private:
+  void OnCreate() override;
+};
+
+}  // namespace vt

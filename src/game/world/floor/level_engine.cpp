@@ -1,0 +1,90 @@
+#include "game/world/floor/level_engine.h"
+
+#include "game/interface/hud/game_ui.h"
+#include "game/interface/hud/quests_panel.h"
+#include "game/state/quests_bd.h"
+#include "game/world/behaviours/fade_black.h"
+#include "game/world/floor/game_object_layer.h"
+#include "runtime/core/lists.h"
+#include "runtime/render/render_scene.h"
+#include "runtime/scene/scene.h"
+
+namespace vt {
+namespace {
+
+constexpr float kFadeInSpeed = 0.4f;
+constexpr float kFadeInDelay = 0.5f;
+constexpr float kAmbienceFadeSeconds = 2;
+
+}  // namespace
+
+void LevelEngine::Describe(Schema<LevelEngine>& schema) {
+  using Hub = LevelEngine;
+  schema.Field<&Hub::isEditorLevel>("isEditorLevel").Field<&Hub::gameUI>("gameUI");
+  schema.Field<&Hub::enemiesParent>("enemiesParent").Field<&Hub::interactParent>("interactParent");
+  schema.Field<&Hub::itemsParent>("itemsParent").Field<&Hub::itemsFromChestsParent>("itemsFromChestsParent");
+  schema.Field<&Hub::dialoguesParent>("dialoguesParent").Field<&Hub::arenasParent>("arenasParent");
+  schema.Field<&Hub::specialParent>("specialParent").Field<&Hub::fogOfWarParent>("fogOfWarParent");
+  schema.Field<&Hub::arenaBattleProcess>("arenaBattleProcess");
+  schema.Field<&Hub::currAmbienceColorIdent>("currAmbienceColorIdent");
+  schema.Method<&Hub::SwitchLevelLayer>("SwitchLevelLayer")
+      .Method<&Hub::ChangeLevelAmbience>("ChangeLevelAmbience");
+}
+
+void LevelEngine::SendEvent(std::string_view name, std::string_view parameter) {
+  if (name.empty()) return;
+  Instance()->object().Send(name, parameter.empty() ? Value{} : std::string(parameter));
+}
+
+void LevelEngine::SwitchLevelLayer(std::string_view layerName, bool show) {
+  LevelLayer* layer = FindBy(levelLayers, &LevelLayer::layerName, layerName);
+  if (!layer) return;
+  layer->show = show;
+  for (const Ref<GameObjectLayer> placed : levelObjects) {
+    if (placed && placed->currentLayer == layerName && !placed->dontShow) placed->object().SetActive(show);
+  }
+}
+
+void LevelEngine::ChangeLevelAmbience(std::string_view ident, bool instantly) {
+  const LevelAmbienceColor* entry = FindBy(ambienceColors, &LevelAmbienceColor::colorIdent, ident);
+  if (!entry) return;
+  currAmbienceColorIdent = entry->colorIdent;
+  _fromAmbienceColor = RenderScene::Get().ambient;
+  _targetAmbienceColor = entry->color;
+  if (instantly) {
+    RenderScene::Get().ambient = _targetAmbienceColor;
+  } else {
+    _switchAmbienceProcess = true;
+    _switchAmbienceProcessValue = 0;
+  }
+}
+
+void LevelEngine::ShowRoof() { At("ROOF").Show(); }
+
+void LevelEngine::HideRoof() { At("ROOF").Hide(); }
+
+Ref<Object> LevelEngine::FindObject(int objectId) const {
+  for (const Ref<GameObjectLayer> placed : levelObjects) {
+    if (placed && placed->objectId == objectId) return placed->object();
+  }
+  return {};
+}
+
+void LevelEngine::OnStart() {
+  if (isEditorLevel) return;
+  gameUI->fadeBlack->FromBlack(kFadeInSpeed, false, kFadeInDelay);
+  for (const LevelQuest& quest : QuestsBD::Instance()->bd) {
+    if (quest.IsUnderWay()) gameUI->questsPanel->ShowQuestInformer(quest, false);
+  }
+}
+
+void LevelEngine::OnFrame() {
+  if (!_switchAmbienceProcess) return;
+  _switchAmbienceProcessValue += Time::Delta() / kAmbienceFadeSeconds;
+  _switchAmbienceProcess = _switchAmbienceProcessValue < 1;
+  RenderScene::Get().ambient =
+      _switchAmbienceProcess ? Lerp(_fromAmbienceColor, _targetAmbienceColor, _switchAmbienceProcessValue)
+                             : _targetAmbienceColor;
+}
+
+}  // namespace vt
