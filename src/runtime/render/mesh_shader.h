@@ -57,14 +57,16 @@ void main() {
   float emit = max(finish.x, shading.y);
   float key = 0.5 + 0.5 * dot(n, kKey);
   float form = 0.34 + 0.8 * key * key;
-  vec3 lit = albedo * shading.x * (1.0 - emit);
+  vec3 lit = albedo * min(shading.x, 1.0) * (1.0 - emit);
   vec3 sun = sunColor * max(dot(n, -sunDirection), 0.0);
 
   // Whatever is brighter than the room also keeps a little light of its own, and a rim.
   float rim = 1.0 - abs(dot(n, normalize(eye - world)));
-  float lift = clamp(shading.x - 1.0, 0.0, 1.0) * (0.8 * form + 0.7 * rim * rim);
+  float lift = clamp(shading.x - 1.0, 0.0, 1.0) * (1.0 * form + 0.7 * rim * rim);
   vBase = lit * (ambient * (0.25 + form) + sun + lift) + albedo * emit * (0.95 + 0.3 * key) + flash.rgb;
-  vResponse = lit * kBrightest * (0.45 + 0.55 * form) * clamp(1.15 - 0.16 * world.y, 0.55, 1.0);
+  // Pale paint answers less to lamps, or it would burn out under light that suits the dark floor.
+  float pale = max(albedo.r, max(albedo.g, albedo.b));
+  vResponse = lit / (0.8 + 0.75 * pale) * kBrightest * (0.3 + 0.7 * form) * clamp(1.15 - 0.16 * world.y, 0.55, 1.0);
 
   // A face takes the light of the ground in front of it.
   vGround.xy = (world.xz + n.xz * 0.4) * groundToMap.xy + groundToMap.zw;
