@@ -67,7 +67,6 @@ void BenchFrame() {
     Renderer::Get().Draw(1280, 720);
     glFinish();
   });
-  if (getenv("SHOT")) Renderer::Get().SaveScreenshot(getenv("SHOT"));
 
   std::size_t particles = 0;
   for (const auto emitter : stage.AllInChildren<ParticleEmitter>()) particles += emitter->particles().size();

@@ -178,8 +178,9 @@ Vec4 LightMap::At(Vec2 point) const {
 void LightMap::Encode(std::vector<glm::u8vec4>& texels) const {
   texels.resize(_light.size());
   for (std::size_t i = 0; i < texels.size(); ++i) {
-    const Vec3 light = glm::clamp(Vec3(_light[i]) * (255 / kBrightest), 0.0f, 255.0f);
-    texels[i] = glm::u8vec4(Vec4(light, _openness[i] * 255));
+    const glm::ivec4 light(_light[i] * (255 / kBrightest));
+    texels[i] = glm::clamp(light, 0, 255);
+    texels[i].a = static_cast<std::uint8_t>(_openness[i] * 255);
   }
 }
 

@@ -11,6 +11,7 @@ constexpr int kPatternUnit = 2;
 constexpr int kPatternLevels = 6;
 constexpr int kFirstInstanceAttribute = 4;
 constexpr std::size_t kShiningLamps = 2;
+constexpr std::size_t kTrianglesPerFlush = 6000;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ MeshPass::MeshPass() {
   }
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
-                  gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+                  _software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
 }
 
 void MeshPass::Prepare(const DrawQueue& queue, const LightMap& lightMap) {
@@ -95,6 +96,7 @@ void MeshPass::UploadLight(const LightMap& lightMap) {
 void MeshPass::Draw(Stage stage) {
   glEnable(GL_CULL_FACE);
   int features = -1;
+  std::size_t unflushed = 0;
   for (std::size_t first = 0, end = 0; first < _items.size(); first = end) {
     const Key& key = _items[first].key;
     while (end < _items.size() && _items[end].key == key) ++end;
@@ -106,7 +108,15 @@ void MeshPass::Draw(Stage stage) {
     glDrawElementsInstanced(GL_TRIANGLES, key.indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(key.firstIndex * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(end - first));
+
+    // In software this thread sets triangles up and others fill them, but only once they are handed over.
+    unflushed += key.indexCount / 3 * (end - first);
+    if (_software && unflushed > kTrianglesPerFlush) {
+      glFlush();
+      unflushed = 0;
+    }
   }
+  if (_software && stage == Stage::Solid && unflushed > 0) glFlush();
   glDisable(GL_CULL_FACE);
 }
 

@@ -52,6 +52,7 @@ private:
   void UseProgram(int features);
   void BindGeometry(const std::shared_ptr<const Geometry>& geometry, std::size_t firstInstance);
 
+  const bool _software = gl::IsSoftware();
   const DrawQueue* _queue = nullptr;
   std::vector<Item> _items;
   std::vector<MeshDraw::Instance> _instances;

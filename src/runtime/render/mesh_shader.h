@@ -13,8 +13,7 @@ PASS vec3 vBase;      // The colour without lamps.
 PASS vec3 vResponse;  // What full lamplight adds.
 PASS vec3 vGround;    // The place in the light map, and how far above the shade on the ground.
 #ifdef PATTERN
-PASS vec2 vPattern;
-flat PASS float vLayer;
+PASS vec3 vPattern;
 #endif
 #ifdef SHINE
 PASS vec3 vWorld;
@@ -75,8 +74,8 @@ void main() {
 #ifdef PATTERN
   vec3 p = position * scale * finish.w;
   vec3 side = abs(normal);
-  vPattern = side.y >= max(side.x, side.z) ? vec2(p.x + 0.5, 0.5 - p.z) : vec2((side.x > side.z ? p.z : p.x) + 0.5, -p.y);
-  vLayer = finish.z;
+  vPattern.xy = side.y >= max(side.x, side.z) ? vec2(p.x + 0.5, 0.5 - p.z) : vec2((side.x > side.z ? p.z : p.x) + 0.5, -p.y);
+  vPattern.z = finish.z;
 #endif
 #ifdef SHINE
   vWorld = world;
@@ -125,7 +124,7 @@ void main() {
   vec3 c = (vBase + vResponse * lamp.rgb) * mix(lamp.a, 1.0, clamp(vGround.z, 0.0, 1.0));
   float alpha = 1.0;
 #ifdef PATTERN
-  vec4 pattern = texture(patterns, vec3(vPattern, vLayer));
+  vec4 pattern = texture(patterns, vPattern);
   c *= pattern.rgb * 2.0;
   alpha = pattern.a;
 #endif

@@ -15,9 +15,9 @@ constexpr Vec3 kPortraitAngles{30, 205, 0};
 
 void LightEvenly(DrawQueue& queue, LightMap& map) {
   const Viewpoint& view = queue.viewpoint;
-  queue.ambient = {0.55f, 0.6f, 0.66f};
-  queue.sunColor = {0.7f, 0.66f, 0.6f};
-  queue.sunDirection = glm::normalize(view.Forward() + view.Right() * 0.6f - view.Up() * 0.6f);
+  queue.ambient = {0.48f, 0.53f, 0.6f};
+  queue.sunColor = {0.95f, 0.9f, 0.82f};
+  queue.sunDirection = glm::normalize(view.Forward() + view.Right() * 0.35f - view.Up() * 0.15f);
   queue.lamps.clear();
   map.Begin({}, {});
 }
