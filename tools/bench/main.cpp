@@ -31,6 +31,7 @@ int main() try {
   const vt::Window window(vt::Window::Mode::Hidden);
   vt::RegisterGame();
   vt::BenchFrame();
+  vt::BenchChase();
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;
