@@ -17,6 +17,12 @@ public:
 
   float GetEffectValue() const { return effectValues.at(improveLevel); }
   std::string GetDescr() const;
+  /// What the next improvement costs.
+  int GetUpgradePrice() const;
+
+  /// Adds the effect to the hero as the piece is put on, and takes it back as it comes off.
+  void ApplyEffect() const { AddToHero(GetEffectValue()); }
+  void RemoveEffect() const { AddToHero(-GetEffectValue()); }
 
   std::string ident;  ///< Also the name of its template under "EquipItems/".
   Sprite icon;
@@ -24,6 +30,9 @@ public:
   int improveLevel = 0;
   Effect effect = Effect::None;
   std::vector<float> effectValues;  ///< One for each level of improvement.
+
+private:
+  void AddToHero(float value) const;
 };
 
 }  // namespace vt

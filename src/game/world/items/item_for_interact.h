@@ -12,6 +12,8 @@ class ItemForInteract : public Component {
 public:
   static void Describe(Schema<ItemForInteract>& schema);
 
+  std::string GetName() const;
+
   std::string ident;  ///< Also the name of its template under "ItemsForInteract/".
   Sprite icon;
   int nameLocalizId = 0;
