@@ -31,7 +31,7 @@ void Component::Guard(FunctionRef<void()> callback) const {
 }
 
 void Component::Create() {
-  if (std::exchange(_created, true)) return;
+  if (_retired || std::exchange(_created, true)) return;
   Guard([this] { OnCreate(); });
 }
 
