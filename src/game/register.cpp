@@ -3,6 +3,7 @@
 #include "game/kit/localisation/register.h"
 #include "game/kit/widgets/register.h"
 #include "game/state/register.h"
+#include "game/story/showroom/register.h"
 #include "game/world/behaviours/register.h"
 #include "game/world/floor/register.h"
 #include "game/world/interact/register.h"
@@ -18,6 +19,7 @@ void RegisterGame() {
   RegisterBehaviours();
   RegisterFloor();
   RegisterInteract();
+  RegisterShowroom();
 }
 
 }  // namespace vt

@@ -7,6 +7,8 @@
 namespace vt {
 namespace {
 
+constexpr std::string_view kDistance = ":distance(";
+
 bool Matches(const Object& object, std::string_view step) {
   if (step == object.name || step == "*") return true;
   const auto index = step.starts_with('[') ? ToInt(step.substr(1, step.size() - 2)) : std::nullopt;
@@ -68,6 +70,11 @@ Reference::Reference(std::string_view text) : _type(&TypeOf<Object>()), _member(
 std::string Reference::Read(std::string_view text) {
   if (text == "scene") return Scenes::Get().activeName();
   if (text == "timeScale") return ToText(Time::Scale());
+  if (const size_t split = text.find(kDistance); split != text.npos && text.ends_with(')')) {
+    const std::string_view other =
+        text.substr(split + kDistance.size(), text.size() - split - kDistance.size() - 1);
+    return ToText(Length(Flat(FindByTail(text.substr(0, split)).position() - FindByTail(other).position())));
+  }
   if (const size_t bracket = text.find('('); bracket != text.npos && text.ends_with(')')) {
     const auto arguments = Split(text.substr(bracket + 1, text.size() - bracket - 2), ',');
     return ToText(Reference(text.substr(0, bracket))

@@ -27,6 +27,7 @@ void LevelEngine::Describe(Schema<LevelEngine>& schema) {
   schema.Field<&Hub::specialParent>("specialParent").Field<&Hub::fogOfWarParent>("fogOfWarParent");
   schema.Field<&Hub::arenaBattleProcess>("arenaBattleProcess");
   schema.Field<&Hub::currAmbienceColorIdent>("currAmbienceColorIdent");
+  schema.Method<&Hub::ShowRoof>("ShowRoof").Method<&Hub::HideRoof>("HideRoof");
   schema.Method<&Hub::SwitchLevelLayer>("SwitchLevelLayer")
       .Method<&Hub::ChangeLevelAmbience>("ChangeLevelAmbience");
 }
