@@ -4,9 +4,12 @@
 #include "game/kit/widgets/register.h"
 #include "game/state/register.h"
 #include "game/story/showroom/register.h"
+#include "game/world/arena/register.h"
 #include "game/world/behaviours/register.h"
+#include "game/world/enemy/register.h"
 #include "game/world/floor/register.h"
 #include "game/world/interact/register.h"
+#include "game/world/optimisation/register.h"
 #include "runtime/register.h"
 
 namespace vt {
@@ -19,6 +22,9 @@ void RegisterGame() {
   RegisterBehaviours();
   RegisterFloor();
   RegisterInteract();
+  RegisterEnemies();
+  RegisterArenas();
+  RegisterOptimisation();
   RegisterShowroom();
 }
 
