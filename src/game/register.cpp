@@ -1,11 +1,14 @@
 #include "game/register.h"
 
+#include "game/interface/hud/register.h"
+#include "game/interface/windows/register.h"
 #include "game/kit/localisation/register.h"
 #include "game/kit/widgets/register.h"
 #include "game/state/register.h"
 #include "game/story/showroom/register.h"
 #include "game/world/arena/register.h"
 #include "game/world/behaviours/register.h"
+#include "game/world/cameras/register.h"
 #include "game/world/enemy/register.h"
 #include "game/world/floor/register.h"
 #include "game/world/interact/register.h"
@@ -25,6 +28,9 @@ void RegisterGame() {
   RegisterEnemies();
   RegisterArenas();
   RegisterOptimisation();
+  RegisterHud();
+  RegisterCameras();
+  RegisterWindows();
   RegisterShowroom();
 }
 

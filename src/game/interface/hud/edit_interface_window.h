@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/interface/windows/game_window.h"
 #include "runtime/core/math.h"
-#include "runtime/scene/component.h"
 
 namespace vt {
 
@@ -19,7 +19,7 @@ struct EditInterfaceElement {
 };
 
 /// Lets the player drag the display's controls to new places, which are kept across launches.
-class EditInterfaceWindow : public Component {
+class EditInterfaceWindow : public GameWindow {
 public:
   static void Describe(Schema<EditInterfaceWindow>& schema);
 

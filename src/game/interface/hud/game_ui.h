@@ -9,7 +9,6 @@
 
 namespace vt {
 
-class Achievement;
 class BuildWindow;
 class ChestItemSelector;
 class ClipPlayer;
@@ -32,6 +31,7 @@ class Slider;
 class TeleportWindow;
 class UpgradesWindow;
 class Weapon;
+struct Achievement;
 
 /// The head-up display of a floor, and the way to every window that opens over the game.
 class GameUI : public Singleton<GameUI> {
@@ -131,13 +131,16 @@ public:
   Ref<RateMe> rateMePanel;
 
 private:
+  static void DescribeControls(Schema<GameUI>& schema);
+  static void DescribeInformers(Schema<GameUI>& schema);
+  static void DescribeDeathPanel(Schema<GameUI>& schema);
   static void DescribeWindows(Schema<GameUI>& schema);
 
   void OnStart() override;
   void OnFrame() override;
 
   void SetShown(bool shown, bool instantly);
-  void ShowAttackPressed(bool pressed);
+  void SetAttacking(bool attacking);
 
   Ref<InteractObject> _currInteractObj;
   Ref<SafeObject> _currSafe;

@@ -31,8 +31,6 @@ public:
   Vec3 value{0};
 
 private:
-  void OnDisable() override { ClearInput(); }
-
   bool Steers(const PointerEvent& event) const { return _work && event.pointer == _pointer; }
 
   bool _work = false;

@@ -7,7 +7,7 @@
 
 namespace vt {
 
-class LevelQuest;
+struct LevelQuest;
 
 /// The list of open quests on the display: one informer for each, main quests on top.
 class QuestsPanel : public Component {

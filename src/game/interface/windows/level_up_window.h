@@ -1,13 +1,13 @@
 #pragma once
 
-#include "runtime/scene/component.h"
+#include "game/interface/windows/game_window.h"
 
 namespace vt {
 
 class PlayerPerk;
 
 /// Offers the hero up to three perks that he does not have yet.
-class LevelUpWindow : public Component {
+class LevelUpWindow : public GameWindow {
 public:
   static void Describe(Schema<LevelUpWindow>& schema);
 
@@ -20,7 +20,7 @@ public:
   Ref<PlayerPerk> perk1, perk2, perk3;
 
 private:
-  bool DrawPerks();
+  void DrawPerks();
 
   int _waitingLevels = 0;
 };

@@ -1,0 +1,47 @@
+#include "game/interface/hud/game_ui.h"
+#include "game/state/audio_engine.h"
+#include "game/state/provider.h"
+#include "runtime/animation/animator.h"
+#include "runtime/audio/sound_source.h"
+#include "runtime/device/preferences.h"
+#include "runtime/scene/scene.h"
+#include "runtime/ui/groups.h"
+
+namespace vt {
+namespace {
+
+constexpr std::string_view kDeathCounterKey = "ads_death_counter";
+
+}  // namespace
+
+void GameUI::DescribeDeathPanel(Schema<GameUI>& schema) {
+  schema.Field<&GameUI::deathPanel>("deathPanel").Method<&GameUI::ShowDeathPanel>("ShowDeathPanel");
+  schema.Method<&GameUI::DeathPanelClickFromLastSave>("DeathPanelClickFromLastSave");
+  schema.Method<&GameUI::DeathPanelClickInMainMenu>("DeathPanelClickInMainMenu");
+  schema.Method<&GameUI::DeathPanelShowInterstitial>("DeathPanelShowInterstitial");
+}
+
+void GameUI::ShowDeathPanel() {
+  AudioEngine::Instance()->StopMusic(true);
+  Time::SetScale(0);
+
+  deathPanel->Get<OpacityGroup>()->opacity = 0;
+  deathPanel->Show();
+  deathPanel->Get<Animator>()->SetTrigger("ShowDeathPanel");
+  deathPanel->Get<SoundSource>()->Play();
+}
+
+void GameUI::DeathPanelClickFromLastSave() { Time::SetScale(1); }
+
+void GameUI::DeathPanelClickInMainMenu() {
+  Time::SetScale(1);
+  Provider::Instance()->object().Destroy();
+}
+
+void GameUI::DeathPanelShowInterstitial() {
+  if (!Provider::Instance()->CanShowInterstitial()) return;
+  const bool due = Preferences::GetInt(kDeathCounterKey) == 1;
+  Preferences::SetInt(kDeathCounterKey, due ? 0 : 1);
+}
+
+}  // namespace vt

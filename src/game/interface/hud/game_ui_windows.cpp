@@ -1,0 +1,11 @@
+#include "game/interface/hud/game_ui.h"
+#include "game/interface/windows/level_up_window.h"
+#include "runtime/scene/scene.h"
+
+namespace vt {
+
+void GameUI::DescribeWindows(Schema<GameUI>& schema) {
+  schema.Field<&GameUI::levelUpWindow>("levelUpWindow");
+}
+
+}  // namespace vt
