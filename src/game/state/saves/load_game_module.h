@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/state/saves/load_game_slot_data.h"
+#include "runtime/core/files.h"
+#include "runtime/scene/component.h"
+
+namespace vt {
+
+class LevelEngine;
+
+/// Brings a saved game back: the stores when a slot is loaded, the floor and the hero when a floor starts.
+class LoadGameModule : public Singleton<LoadGameModule> {
+public:
+  static void Describe(Schema<LoadGameModule>& schema);
+
+  static constexpr std::string_view kFirstFloor = "Floor0";
+
+  /// Makes the slot the current game; the caller then loads `Provider::_loadGameScene`.
+  /// An empty or damaged slot is refused with a notice, and nothing changes.
+  bool LoadGameSlot(int slot);
+  /// The same for the slot to continue. Without one, fresh stores begin the first floor at the same
+  /// difficulty.
+  bool LoadLastSaveOrBeginAgain();
+
+  std::vector<LoadGameSlotData> GetLoadGameSlotsData() const;
+  /// The newest slot that is sound, or -1.
+  int GetLastWriteSlotForContinue() const;
+  /// Whether the current game has visited that floor.
+  bool HasSaveFileForTargetLevel(std::string_view sceneName) const;
+
+  /// The hub calls these two shortly after it starts. Without their file they change nothing.
+  void LoadLevel();
+  void LoadPlayer();
+  /// Whether both have run for the floor that is being played.
+  bool FloorIsRestored() const;
+
+  void LoadAchievements();
+
+  Path saveFolderPath;
+  Path tempSavePath;
+
+private:
+  void OnCreate() override;
+
+  Ref<LevelEngine> _restoredFloor;
+};
+
+}  // namespace vt
