@@ -1,6 +1,7 @@
 #include "game/interface/hud/game_ui.h"
 #include "game/state/achievements_bd.h"
 #include "game/world/behaviours/timers.h"
+#include "game/world/interact/safe_object.h"
 #include "game/world/items/game_item.h"
 #include "runtime/scene/scene.h"
 #include "runtime/ui/image.h"
@@ -71,6 +72,20 @@ void GameUI::ShowReceivedItemInformer(Sprite icon, const std::string& text) {
   ShowAfresh(*receivedItemInformer);
 }
 
-void GameUI::SafeItemsInformerClickTake() { safeItemsInformer->Hide(); }
+void GameUI::ShowSafeItemsInformer(SafeObject& safe) {
+  _currSafe = safe;
+  int socket = 0;
+  for (const int index : {safe.item1index, safe.item2index, safe.item3index}) {
+    Image& icon = safeItemsInformer->At("ITEMS").Child(socket++).At<Image>("IconBack/Icon");
+    icon.object().SetActive(index != SafeObject::kNoItem);
+    if (index != SafeObject::kNoItem) icon.sprite = safe.availableItems.at(index)->itemIcon;
+  }
+  safeItemsInformer->Show();
+}
+
+void GameUI::SafeItemsInformerClickTake() {
+  if (const Ref<SafeObject> safe = std::exchange(_currSafe, nullptr)) safe->GenerateItems();
+  safeItemsInformer->Hide();
+}
 
 }  // namespace vt
