@@ -13,6 +13,7 @@
 #include "game/world/floor/register.h"
 #include "game/world/interact/register.h"
 #include "game/world/optimisation/register.h"
+#include "game/world/player/register.h"
 #include "runtime/register.h"
 
 namespace vt {
@@ -25,6 +26,7 @@ void RegisterGame() {
   RegisterBehaviours();
   RegisterFloor();
   RegisterInteract();
+  RegisterPlayer();
   RegisterEnemies();
   RegisterArenas();
   RegisterOptimisation();

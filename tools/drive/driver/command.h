@@ -17,7 +17,11 @@ struct Command {
 };
 
 std::span<const Command> InputCommands();
+std::span<const Command> HeroCommands();
 std::span<const Command> StateCommands();
+
+/// Clicks a part of the interface, unless it is hidden or covered.
+bool TryClick(Session& session, Object& control);
 
 inline float Number(const std::string& argument) { return codec::Parse<float>(argument); }
 

@@ -161,4 +161,10 @@ constexpr Command kCommands[] = {
 
 std::span<const Command> InputCommands() { return kCommands; }
 
+bool TryClick(Session& session, Object& control) {
+  const auto pixel = control.activeInScene() ? Interface::ReachablePoint(control) : std::nullopt;
+  if (pixel) Stroke(session, MouseButton::Left, *pixel);
+  return pixel.has_value();
+}
+
 }  // namespace vt

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
-  for (const auto family : {InputCommands(), StateCommands()})
+  for (const auto family : {InputCommands(), HeroCommands(), StateCommands()})
     commands.insert(commands.end(), family.begin(), family.end());
   return commands;
 }

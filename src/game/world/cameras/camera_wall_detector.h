@@ -28,6 +28,9 @@ public:
 
 private:
   void OnStart() override { SetWork(true); }
+
+  /// A model is see-through for as long as any listed object holds it.
+  void Refresh(const Object& root) const;
 };
 
 }  // namespace vt

@@ -23,6 +23,9 @@ public:
   static constexpr std::string_view kZoomSetting = "game_camera_zoom";
   static constexpr float kDefaultZoom = 10.5f;
 
+  /// Logs an error when the scene has no camera.
+  static Ref<GameCamera> Instance();
+
   Camera& camera() const;
   CameraWallDetector& wallDetector() const;
 
@@ -45,7 +48,7 @@ public:
   void EndMeleeAttackSlowMotion();
 
   Type type = Type::Free;
-  Ref<Object> currentTarget;
+  Ref<Object> currentTarget;  ///< The hero, unless another is given.
 
   // The free mode
   float zoom = 20;  ///< Its height in the world.
@@ -60,6 +63,7 @@ public:
   std::vector<std::string> hardShakeAnimations;
 
 private:
+  void OnCreate() override;
   void OnStart() override;
   void OnLateFrame() override;
 

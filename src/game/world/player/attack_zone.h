@@ -40,16 +40,18 @@ public:
   Ref<Object> pointR;
 
 private:
+  static constexpr float kNarrowPeriod = 0.1f;
+
   void OnFrame() override;
 
-  Routine AppearOnceFitted();
+  Routine AppearShortly();
   void SetVisible(bool visible);
   void FitToTarget();
   void Narrow();
 
   float _distanceDelayTimer = 0;
   float _battleModeTimer = 0;
-  float _reduceAngleTimer = 0.1f;
+  float _reduceAngleTimer = kNarrowPeriod;
 };
 
 }  // namespace vt

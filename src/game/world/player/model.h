@@ -8,7 +8,6 @@
 namespace vt {
 
 class Enemy;
-class Player;
 class SoundSource;
 
 /// Sits beside a figure's animator, and passes the events of its clips on to whoever the figure is.
@@ -25,7 +24,6 @@ public:
   void PlayFootstepSound();
 
   Owner owner = Owner::Enemy;
-  Ref<Player> player;
   Ref<Enemy> enemy;
   Ref<SoundSource> footstepAudioSource;
   std::vector<Sound> footstepSounds;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "runtime/audio/sound.h"
-#include "runtime/render/sprite.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -117,9 +116,9 @@ public:
 private:
   void OnStart() override { Initialize(); }
 
-  void TakeDamage(float damage);
+  void RecordDamage(float damage);
   void ShowHit();
-  void SetAiming(bool aiming);
+  void ShowAim();
   Ref<PlayerPerk> FindPerk(std::string_view perkIdent) const;
 
   bool _death = false;

@@ -6,7 +6,6 @@
 namespace vt {
 
 class Animator;
-class NavAgent;
 class Player;
 
 /// Moves the hero by the keys or the joystick, as seen from the camera.
@@ -16,6 +15,9 @@ public:
 
   /// How many times faster running is than walking.
   static constexpr float kRunToWalk = 2.5f;
+
+  /// What a figure's animator calls walking and running.
+  static float Pace(bool walking) { return walking ? 1 : 2; }
 
   void Initialize();
 
@@ -31,6 +33,7 @@ public:
   void SetWalkMode() { SetWalking(true); }
   /// Lets go of the joystick and halts the agent.
   void StopMovement();
+  bool moving() const { return _movement != Vec3(0); }
 
   bool isWalk = false;
   bool lockMovement = false;
@@ -51,9 +54,7 @@ private:
   Animator& ModelAnimator() const;
 
   Ref<Player> _player;  ///< Empty until `Initialize`; nothing moves before.
-  Ref<NavAgent> _agent;
-  bool _moveProcess = false;  ///< He moved in the last frame.
-  Vec3 _movement{0};          ///< Where he is going: of unit length, or zero.
+  Vec3 _movement{0};    ///< Where he is going: of unit length, or zero.
 };
 
 }  // namespace vt

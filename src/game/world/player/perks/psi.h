@@ -20,6 +20,8 @@ public:
 
   /// Makes it the current power, and shows the HUD's psi button.
   void EquipPsi();
+  /// Dims the button while the power has nothing to act on.
+  void UpdatePsiButton() const;
   /// Whether it has what it acts on.
   bool HasTarget() const;
   virtual void Use() {}

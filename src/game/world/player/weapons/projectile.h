@@ -34,9 +34,10 @@ private:
   void OnPhysicsStep() override;
 
   bool HasBlast() const { return distanceForNearTargetDamage > 0; }
+  void TouchOverlaps();
   void End(const Object* touched);
   void Blast(const Object* touched);
-  bool BlastReaches(const Object& victim) const;
+  bool BlastReaches(const Collider& victim) const;
 };
 
 }  // namespace vt

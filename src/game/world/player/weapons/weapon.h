@@ -23,6 +23,7 @@ public:
   /// Makes it the current weapon. A reload that it had begun starts over.
   void EquipWeapon();
   bool IsCurrent() const;
+  bool IsRanged() const { return weaponType == WeaponType::Distance; }
 
   /// Swings or fires when it is ready. An empty gun reloads, or gives way to a humbler weapon.
   void BeginAttack();
@@ -87,19 +88,16 @@ public:
   Sound reloadStartSound;
   Sound reloadEndSound;
 
-  Asset<Controller> animatorController;
-  int rigBuilderIndex = -1;       ///< The grip of the hero's `HandPose`; -1 leaves his hands to the clips.
-  Ref<Object> rigTargetEffector;  ///< What the hands follow, and its two poses.
-  Vec3 idleEffectorPosition{0};
-  Quat idleEffectorRotation = kNoRotation;
-  Vec3 aimingEffectorPosition{0};
-  Quat aimingEffectorRotation = kNoRotation;
+  Asset<Controller> animatorController;  ///< How the hero carries, aims and uses it.
+  int rigBuilderIndex = -1;              ///< The grip of his `HandPose`; -1 leaves his hands to the clips.
 
 private:
+  void OnCreate() override;
   void OnFrame() override;
 
   void Fire();
   void PlayAttack();
+  void ShowOnHud() const;
   void SwitchToFallback();
   void StopReloading();
   void PlaySound(Sound sound) const;

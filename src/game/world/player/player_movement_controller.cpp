@@ -1,0 +1,111 @@
+#include "game/world/player/player_movement_controller.h"
+
+#include "game/interface/hud/game_ui.h"
+#include "game/interface/hud/move_area.h"
+#include "game/state/common.h"
+#include "game/world/cameras/game_camera.h"
+#include "game/world/player/player.h"
+#include "runtime/animation/animator.h"
+#include "runtime/input/input.h"
+#include "runtime/navigation/nav_agent.h"
+#include "runtime/render/camera.h"
+#include "runtime/scene/scene.h"
+
+namespace vt {
+namespace {
+
+/// Degrees that the camera turns after him when he runs sideways.
+constexpr float kCameraLean = 1.5f;
+
+}  // namespace
+
+void PlayerMovementController::Describe(Schema<PlayerMovementController>& schema) {
+  schema.Field<&PlayerMovementController::isWalk>("isWalk")
+      .Field<&PlayerMovementController::lockMovement>("lockMovement")
+      .Field<&PlayerMovementController::moveSpeed>("moveSpeed");
+  schema.Method<&PlayerMovementController::LockMovement>("LockMovement")
+      .Method<&PlayerMovementController::UnLockMovement>("UnLockMovement")
+      .Method<static_cast<void (PlayerMovementController::*)(Vec3)>(&PlayerMovementController::TeleportAt)>(
+          "TeleportAt")
+      .Method<&PlayerMovementController::SetRunMode>("SetRunMode")
+      .Method<&PlayerMovementController::SetWalkMode>("SetWalkMode")
+      .Method<&PlayerMovementController::StopMovement>("StopMovement");
+}
+
+void PlayerMovementController::Initialize() { _player = Get<Player>(); }
+
+void PlayerMovementController::LockMovement() {
+  lockMovement = true;
+  ModelAnimator().SetFloat("MoveX", 0);
+  ModelAnimator().SetFloat("MoveY", 0);
+}
+
+void PlayerMovementController::TeleportAt(const Object& targetPoint) {
+  object().SetRotation(targetPoint.rotation());
+  TeleportAt(targetPoint.position());
+}
+
+void PlayerMovementController::TeleportAt(Vec3 position) {
+  NavAgent& agent = *Get<NavAgent>();
+  agent.SetEnabled(false);
+  object().SetPosition(position);
+  GameCamera::Instance()->SetPositionToTarget();
+  agent.SetEnabled(true);
+}
+
+void PlayerMovementController::SetWalking(bool walking) {
+  isWalk = walking;
+  ModelAnimator().SetBool("IsWalk", walking);
+}
+
+void PlayerMovementController::StopMovement() {
+  GameUI::Instance()->moveArea->ClearInput();
+  Get<NavAgent>()->SetStopped(true);
+}
+
+void PlayerMovementController::OnFrame() {
+  if (!_player) return;
+  if (lockMovement) _movement = Vec3(0);
+  if (lockMovement || Time::Paused()) return;
+
+  GameCamera& gameCamera = *GameCamera::Instance();
+  if (!moving()) {
+    const Object& view = gameCamera.camera().object();
+    forwardDirection = view.forward();
+    rightDirection = view.right();
+  }
+  ReadInput();
+  Turn();
+  Get<NavAgent>()->Move(_movement * (isWalk ? moveSpeed / kRunToWalk : moveSpeed) * Time::Delta());
+  Animate();
+  gameCamera.targetRotate = _movement.x * kCameraLean;
+}
+
+void PlayerMovementController::ReadInput() {
+  const Common::ControllerType controller = Common::Instance()->controllerType;
+  if (controller == Common::ControllerType::Gamepad) return;
+
+  const Vec2 axes = controller == Common::ControllerType::Keyboard ? Input::MoveAxes()
+                                                                   : GameUI::Instance()->moveArea->GetValue();
+  _movement = Normalized(Flat(forwardDirection * axes.y + rightDirection * axes.x));
+}
+
+void PlayerMovementController::Turn() {
+  const Ref<Object> target = _player->currentTarget;
+  const Vec3 heading = target ? Normalized(Flat(target->position() - object().position())) : _movement;
+  if (heading != Vec3(0)) object().SetRotation(LookRotation(heading));
+}
+
+void PlayerMovementController::Animate() {
+  Animator& animator = ModelAnimator();
+  if (_player->currentTarget) {
+    animator.SetFloat("MoveX", glm::dot(_movement, object().right()));
+    animator.SetFloat("MoveY", glm::dot(_movement, object().forward()));
+  } else {
+    animator.SetFloat("MoveX", moving() ? Pace(isWalk) : 0);
+  }
+}
+
+Animator& PlayerMovementController::ModelAnimator() const { return *object().Child(0).Get<Animator>(); }
+
+}  // namespace vt

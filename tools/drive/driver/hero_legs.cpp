@@ -1,0 +1,44 @@
+#include "driver/hero_legs.h"
+
+#include <algorithm>
+
+#include "game/world/player/player_movement_controller.h"
+#include "runtime/input/input.h"
+#include "runtime/navigation/navigation.h"
+#include "runtime/scene/scene.h"
+
+namespace vt {
+namespace {
+
+/// A corner this near counts as turned.
+constexpr float kCornerReach = 0.15f;
+
+constexpr Vec2 kKeyDirections[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+
+}  // namespace
+
+void SteerHero(Vec3 way) {
+  Vec2 axes(0);
+  if (const auto legs = PlayerMovementController::Instance(); legs && way != Vec3(0)) {
+    axes = std::ranges::max(kKeyDirections, {}, [&](Vec2 keys) {
+      return glm::dot(way, Normalized(Flat(legs->rightDirection * keys.x + legs->forwardDirection * keys.y)));
+    });
+  }
+  Input::Get().SetKey(Key::W, axes.y > 0);
+  Input::Get().SetKey(Key::S, axes.y < 0);
+  Input::Get().SetKey(Key::D, axes.x > 0);
+  Input::Get().SetKey(Key::A, axes.x < 0);
+}
+
+Route Route::To(Vec3 place) {
+  const Vec3 here = PlayerMovementController::Instance()->object().position();
+  const NavPath path = Navigation::FindPath(here, place);
+  Route route{.length = path.Length(),
+              .gap = Length(Flat(place - (path.corners.empty() ? here : path.corners.back())))};
+  const auto next = std::ranges::find_if(
+      path.corners, [&](Vec3 corner) { return Length(Flat(corner - here)) > kCornerReach; });
+  if (next != path.corners.end()) route.heading = Normalized(Flat(*next - here));
+  return route;
+}
+
+}  // namespace vt

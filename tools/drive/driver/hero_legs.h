@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/core/math.h"
+
+// Steering the hero with W, A, S and D.
+namespace vt {
+
+/// Holds the keys that take the hero most nearly that way; zero lets go of them all.
+void SteerHero(Vec3 way);
+
+/// The way over the floor from the hero to a place, as things stand now.
+struct Route {
+  static Route To(Vec3 place);
+
+  Vec3 heading{0};  ///< Towards the next corner.
+  float length = 0;
+  float gap = 0;  ///< From where it ends to the place.
+};
+
+}  // namespace vt
