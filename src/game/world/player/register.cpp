@@ -1,9 +1,5 @@
 #include "game/world/player/register.h"
 
-#include "game/world/cameras/camera_switcher.h"
-#include "game/world/cameras/camera_wall_detector.h"
-#include "game/world/cameras/correct_rotate_to_player_view.h"
-#include "game/world/cameras/game_camera.h"
 #include "game/world/player/attack_zone.h"
 #include "game/world/player/enemy_detector.h"
 #include "game/world/player/model.h"
@@ -24,7 +20,6 @@ namespace vt {
 void RegisterPlayer() {
   Register<Player, PlayerMovementController, PlayerAttackController, EnemyDetector, AttackZone>();
   Register<PathMover, WaypointsPath, Model>();
-  Register<GameCamera, CameraPoint, CameraSwitcher, CameraWallDetector, CorrectRotateToPlayerView>();
   Register<Weapon, Projectile, ProjectileTurretSaw, Psi, PsiEnergyShot>();
   Register<WeaponMastery, PickaxeMastery, PistolMastery, ShotgunMastery, AutomatMastery, PlasmerMastery,
            RocketLauncherMastery>();
