@@ -6,6 +6,7 @@
 #include "game/kit/widgets/register.h"
 #include "game/state/register.h"
 #include "game/story/showroom/register.h"
+#include "game/story/test_drom/register.h"
 #include "game/world/arena/register.h"
 #include "game/world/behaviours/register.h"
 #include "game/world/cameras/register.h"
@@ -14,6 +15,7 @@
 #include "game/world/interact/register.h"
 #include "game/world/optimisation/register.h"
 #include "game/world/player/register.h"
+#include "game/world/props/register.h"
 #include "runtime/register.h"
 
 namespace vt {
@@ -25,6 +27,7 @@ void RegisterGame() {
   RegisterWidgets();
   RegisterBehaviours();
   RegisterFloor();
+  RegisterProps();
   RegisterInteract();
   RegisterPlayer();
   RegisterEnemies();
@@ -34,6 +37,7 @@ void RegisterGame() {
   RegisterCameras();
   RegisterWindows();
   RegisterShowroom();
+  RegisterTestDrom();
 }
 
 }  // namespace vt

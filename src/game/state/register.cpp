@@ -11,13 +11,14 @@
 #include "game/state/perks_bd.h"
 #include "game/state/provider.h"
 #include "game/state/quests_bd.h"
+#include "game/state/story_resources.h"
 #include "runtime/scene/schema.h"
 
 namespace vt {
 
 void RegisterState() {
   Register<AudioEngine, AudioEngineClips, AudioSoundPlayer, AudioVoice>();
-  Register<Provider, Common, Bag, GlobalVars, QuestsBD>();
+  Register<Provider, Common, Bag, GlobalVars, QuestsBD, StoryResources>();
   Register<AchievementsBD, DocumentsBD, PerksBD, BattleArenaBuildingsBD>();
 }
 

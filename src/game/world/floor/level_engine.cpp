@@ -4,6 +4,7 @@
 #include "game/interface/hud/quests_panel.h"
 #include "game/state/quests_bd.h"
 #include "game/world/behaviours/fade_black.h"
+#include "game/world/floor/floor_preparation.h"
 #include "game/world/floor/game_object_layer.h"
 #include "runtime/core/lists.h"
 #include "runtime/render/render_scene.h"
@@ -69,6 +70,10 @@ Ref<Object> LevelEngine::FindObject(int objectId) const {
     if (placed && placed->objectId == objectId) return placed->object();
   }
   return {};
+}
+
+void LevelEngine::OnCreate() {
+  if (!isEditorLevel) PrepareFloor(*this);
 }
 
 void LevelEngine::OnStart() {

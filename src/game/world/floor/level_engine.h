@@ -62,6 +62,7 @@ public:
   std::vector<Ref<GameItem>> levelItems;
 
 private:
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 

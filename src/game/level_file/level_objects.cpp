@@ -1,0 +1,99 @@
+#include "game/level_file/level_objects.h"
+
+#include "game/level_file/object_settings.h"
+#include "game/level_file/resources_load_extension.h"
+#include "game/world/floor/game_object_layer.h"
+#include "runtime/scene/schema.h"
+
+namespace vt {
+namespace {
+
+constexpr std::string_view kDialogues = "DIALOGUES";
+constexpr std::string_view kArenas = "ARENAS";
+
+std::unique_ptr<Object> Make(const PlacedObject& placed) {
+  auto object = ResourcesLoadExtension::Load(placed.templateName)->Copy();
+  object->SetLocalPosition(placed.position);
+  object->SetLocalEuler(placed.euler);
+  object->SetLocalScale(placed.scale);
+  placed.settings.Reading([&] {
+    auto& identity = object->At<GameObjectLayer>(".");
+    identity.objectId = placed.objectId;
+    identity.currentLayer = placed.layer;
+  });
+  LoadObjectSettings(*object, placed.settings);
+  return object;
+}
+
+std::unique_ptr<Object> Make(const DialogueRecord& record) {
+  auto object = std::make_unique<Object>(record.ident);
+  auto& dialogue = object->Add<Dialogue>();
+  dialogue.ident = record.ident;
+  for (int i = 0; i < Dialogue::kBranchCount; ++i) dialogue.Branch(i) = record.branches[i];
+  return object;
+}
+
+/// An arena's members in the order of an `ArenaRecord`'s.
+auto StoredMembers(BattleArena& arena) {
+  return std::tie(arena.arenaIdent, arena.startConstructionCurrency, arena.timeToStart,
+                  arena.startArenaCustomEvent, arena.beginBattleArenaCustomEvent,
+                  arena.victoryArenaCustomEvent, arena.spawnPoints, arena.buildingPoints, arena.enemies,
+                  arena.arenaDoorsIdent, arena.arenaLampsIds);
+}
+
+std::unique_ptr<Object> Make(const ArenaRecord& record) {
+  auto object = std::make_unique<Object>(record.ident);
+  StoredMembers(object->Add<BattleArena>()) =
+      std::tie(record.ident, record.currency, record.timeToStart, record.startEvent, record.beginBattleEvent,
+               record.victoryEvent, record.spawnPoints, record.buildingPoints, record.enemies,
+               record.doorIdents, record.lampIds);
+  return object;
+}
+
+/// Angles come out of a rotation with noise in their last digits, which would change the file at every save.
+Vec3 Steady(Vec3 euler) {
+  constexpr double kStepsPerDegree = 100;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double rounded = std::round(euler[axis] * kStepsPerDegree) / kStepsPerDegree;
+    euler[axis] = static_cast<float>(std::abs(std::fmod(rounded, 360)));
+  }
+  return euler;
+}
+
+PlacedObject Record(Object& object) {
+  const auto& identity = object.At<GameObjectLayer>(".");
+  return {object.name,       object.position(),     Steady(object.euler()),    object.localScale(),
+          identity.objectId, identity.currentLayer, SaveObjectSettings(object)};
+}
+
+}  // namespace
+
+void MakeLevelObjects(const LevelFile& level, Object& root) {
+  std::vector<std::pair<Ref<Object>, std::unique_ptr<Object>>> made;
+  const auto makeAll = [&](std::string_view groupName, const auto& records) {
+    Object& group = root.At(groupName);
+    for (const auto& record : records) made.emplace_back(group, Make(record));
+  };
+  for (size_t i = 0; i < kHolders.size(); ++i) makeAll(kHolders[i].group, level.objects[i]);
+  makeAll(kDialogues, level.dialogues);
+  makeAll(kArenas, level.arenas);
+
+  for (auto& [group, object] : made) group->Adopt(std::move(object));
+}
+
+void RecordLevelObjects(const Object& root, LevelFile& level) {
+  for (size_t i = 0; i < kHolders.size(); ++i) {
+    level.objects[i].clear();
+    for (Object& object : root.At(kHolders[i].group).children()) level.objects[i].push_back(Record(object));
+  }
+  level.dialogues.clear();
+  for (const Ref<Dialogue> dialogue : root.At(kDialogues).AllInChildren<Dialogue>())
+    level.dialogues.push_back(
+        {dialogue->ident, {dialogue->Branch(0), dialogue->Branch(1), dialogue->Branch(2)}});
+  level.arenas.clear();
+  for (const Ref<BattleArena> arena : root.At(kArenas).AllInChildren<BattleArena>())
+    level.arenas.push_back(
+        std::apply([](auto&... members) { return ArenaRecord{members...}; }, StoredMembers(*arena)));
+}
+
+}  // namespace vt

@@ -1,0 +1,46 @@
+#include "game/world/props/color_behaviour.h"
+
+#include "runtime/scene/scene.h"
+
+namespace vt {
+
+void ColorBehaviour::Describe(Schema<ColorBehaviour>& schema) {
+  using Self = ColorBehaviour;
+  schema.Field<&Self::currColorIndex>("currColorIndex").Field<&Self::colors>("colors");
+  schema.Field<&Self::behaviourType>("behaviourType").Field<&Self::behaviourSpeed>("behaviourSpeed");
+  schema.Field<&Self::greyColor>("greyColor").Field<&Self::targetColor>("targetColor");
+  schema.Method<&Self::SetColor>("SetColor").Method<&Self::SetBehaviour>("SetBehaviour");
+}
+
+void ColorBehaviour::SetColor(int index) {
+  targetColor = colors.at(index);
+  currColorIndex = index;
+  Paint(targetColor);
+}
+
+void ColorBehaviour::SetBehaviour(BehaviourType type) {
+  behaviourType = type;
+  _dimmed = false;
+  _behaviourProcess = 1;
+  SetColor(currColorIndex);
+  SetEnabled(type != BehaviourType::Static);
+}
+
+void ColorBehaviour::OnCreate() { SetBehaviour(behaviourType); }
+
+void ColorBehaviour::OnFrame() {
+  const float step = behaviourSpeed * Time::Delta();
+  if (behaviourType == BehaviourType::Blink) {
+    _behaviourProcess -= step;
+    if (_behaviourProcess > 0) return;
+    _behaviourProcess = 1;
+    _dimmed = !_dimmed;
+    Paint(_dimmed ? greyColor : targetColor);
+  } else if (behaviourType == BehaviourType::PingPong) {
+    _behaviourProcess = std::clamp(_behaviourProcess + (_dimmed ? step : -step), 0.0f, 1.0f);
+    if (_behaviourProcess == (_dimmed ? 1 : 0)) _dimmed = !_dimmed;
+    Paint(Lerp(greyColor, targetColor, _behaviourProcess));
+  }
+}
+
+}  // namespace vt
