@@ -1,0 +1,80 @@
+#include "game/world/optimisation/optimization_object.h"
+
+#include "game/world/behaviours/decorations.h"
+#include "game/world/interact/monitor_for_door.h"
+#include "game/world/interact/monitor_for_laser_door.h"
+#include "game/world/items/game_item.h"
+#include "game/world/items/items_chest.h"
+#include "game/world/props/color_variations.h"
+#include "game/world/props/game_light.h"
+#include "game/world/props/industrial_fan.h"
+#include "game/world/props/mechanism.h"
+#include "game/world/props/trap_pipe_steam.h"
+#include "runtime/animation/clip_player.h"
+#include "runtime/audio/sound_source.h"
+#include "runtime/render/light.h"
+#include "runtime/render/particle_emitter.h"
+#include "runtime/scene/scene.h"
+
+namespace vt {
+
+void OptimizationObject::Describe(Schema<OptimizationObject>& schema) {
+  using Self = OptimizationObject;
+  schema.Base<OptimizationComponent>();
+  schema.Field<&Self::switchesColorVariations>("ColorVariations").Field<&Self::switchesGameLight>("GameLight");
+  schema.Field<&Self::switchesClipPlayer>("ClipPlayer").Field<&Self::switchesSoundSource>("SoundSource");
+  schema.Field<&Self::switchesGameItem>("GameItem").Field<&Self::switchesItemsChest>("ItemsChest");
+  schema.Field<&Self::switchesMechanism2>("Mechanism2");
+  schema.Field<&Self::monitorForDoor>("monitorForDoor").Field<&Self::monitorForLaserDoor>("monitorForLaserDoor");
+  schema.Field<&Self::gameItem>("gameItem").Field<&Self::industrialFan>("industrialFan");
+  schema.Field<&Self::trapPipeSteam>("trapPipeSteam");
+}
+
+bool OptimizationObject::Sleep() {
+  for (const Ref<ScreenTerminal> terminal : {Ref<ScreenTerminal>(monitorForDoor), {monitorForLaserDoor}}) {
+    if (!terminal) continue;
+    Hide(terminal->UI);
+    Hide(terminal->visualMarker);
+  }
+  if (switchesColorVariations) Disable(Get<ColorVariations>());
+  if (switchesGameLight) {
+    Hide(Get<GameLight>()->sourceLight->object());
+    Disable(Get<GameLight>());
+  }
+  if (switchesClipPlayer) Disable(Get<ClipPlayer>());
+  if (switchesSoundSource) Get<SoundSource>()->Stop();
+  if (switchesGameItem) {
+    Disable(gameItem->rotateComponent);
+    Hide(gameItem->fxObject);
+  }
+  if (switchesItemsChest) {
+    Disable(Get<ItemsChest>());
+    Hide(Get<ItemsChest>()->visualMarker);
+  }
+  if (switchesMechanism2) Disable(Get<Mechanism2>());
+  Disable(industrialFan);
+  // Steady steam is a wall, and must be seen from wherever it can be walked into.
+  if (trapPipeSteam && trapPipeSteam->workType == TrapPipeSteam::WorkType::Period) Hide(trapPipeSteam->fx->object());
+  return true;
+}
+
+bool OptimizationObject::Wake() {
+  for (const Ref<Object> part : std::exchange(_hidden, {})) part->Show();
+  for (const Ref<Component> component : std::exchange(_disabled, {})) component->SetEnabled(true);
+  if (switchesSoundSource) Get<SoundSource>()->Play();
+  return true;
+}
+
+void OptimizationObject::Hide(Ref<Object> part) {
+  if (!part || !part->active()) return;
+  part->Hide();
+  _hidden.push_back(part);
+}
+
+void OptimizationObject::Disable(Ref<Component> component) {
+  if (!component || !component->enabled()) return;
+  component->SetEnabled(false);
+  _disabled.push_back(component);
+}
+
+}  // namespace vt
