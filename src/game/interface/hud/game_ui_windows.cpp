@@ -1,10 +1,12 @@
 #include "game/interface/hud/game_ui.h"
+#include "game/interface/windows/build_window.h"
 #include "game/interface/windows/level_up_window.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
 
 void GameUI::DescribeWindows(Schema<GameUI>& schema) {
+  schema.Field<&GameUI::buildWindow>("buildWindow");
   schema.Field<&GameUI::levelUpWindow>("levelUpWindow");
 }
 

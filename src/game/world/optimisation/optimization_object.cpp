@@ -62,6 +62,9 @@ bool OptimizationObject::Wake() {
   for (const Ref<Object> part : std::exchange(_hidden, {})) part->Show();
   for (const Ref<Component> component : std::exchange(_disabled, {})) component->SetEnabled(true);
   if (switchesSoundSource) Get<SoundSource>()->Play();
+  // A valve far away may have made the jets steady while their steam was hidden.
+  if (trapPipeSteam && trapPipeSteam->workType == TrapPipeSteam::WorkType::Persist)
+    trapPipeSteam->SetWorkType(TrapPipeSteam::WorkType::Persist);
   return true;
 }
 
