@@ -12,6 +12,9 @@ constexpr float kRestPerEffort = 0.001f;
 constexpr float kLongestDrag = 1;
 constexpr float kShortcutRange = 12;
 constexpr Vec3 kArrivalReach(0.03f, 1.5f, 0.03f);
+/// Authored places lie on round numbers, as the tiles' seams do, and a walk exactly along a seam never gets
+/// past a corner of four tiles.
+constexpr Vec3 kOffTheSeams(0.004f, 0, 0.007f);
 
 }  // namespace
 
@@ -48,7 +51,7 @@ void Walker::Slide(Vec3 offset) {
 }
 
 void Walker::SetGoal(std::optional<Vec3> goal) {
-  _goal = goal;
+  _goal = goal ? std::optional(*goal + kOffTheSeams) : std::nullopt;
   if (!goal || (_routedGoal && glm::distance(*goal, *_routedGoal) > kLongestDrag)) _routedGoal.reset();
 }
 

@@ -1,0 +1,94 @@
+#include "game/world/cameras/game_camera.h"
+
+#include "game/interface/hud/game_ui.h"
+#include "game/world/cameras/camera_switcher.h"
+#include "game/world/cameras/camera_wall_detector.h"
+#include "game/world/player/player_movement_controller.h"
+#include "runtime/device/preferences.h"
+#include "runtime/render/mesh_view.h"
+#include "support/game_test.h"
+
+namespace vt {
+namespace {
+
+class GameCameraTest : public GameTest {
+protected:
+  void PutHeroAt(Vec3 place) {
+    PlayerMovementController::Instance()->TeleportAt(place);
+    Pass(0.1f);
+  }
+  static bool SeeThrough(const Object& object) {
+    return static_cast<bool>(object.Get<MeshView>()->overrideMaterial);
+  }
+
+  Object& level = StartFloor();
+  GameCamera& camera = *GameCamera::Instance();
+};
+
+TEST_F(GameCameraTest, StandsAboveAndBehindTheHeroByItsZoom) {
+  PutHeroAt({5, 0, 5});
+  camera.SetCameraZoom(12);
+  EXPECT_THAT(camera.object().position(), IsNear(Vec3(5, 12, -1), 0.01f));
+}
+
+TEST_F(GameCameraTest, OnlyAWallThatHidesTheHeroTurnsSeeThrough) {
+  const Object& walls = Spawn(R"(<Object><Object name="South" use="kit/Wall" pos="0 0 -1"/>
+                                         <Object name="North" use="kit/Wall" pos="0 0 .8"/></Object>)");
+  Pass(0.1f);
+  EXPECT_TRUE(SeeThrough(walls.At("South")));
+  EXPECT_FALSE(SeeThrough(walls.At("North")));
+
+  camera.SetFixedCameraType();
+  EXPECT_FALSE(SeeThrough(walls.At("South")));
+
+  Preferences::SetInt(CameraWallDetector::kSetting, 0);
+  camera.SetFreeCameraType();
+  Pass(0.1f);
+  EXPECT_FALSE(SeeThrough(walls.At("South")));
+}
+
+TEST_F(GameCameraTest, AModelInsideTwoSeeThroughObjectsGetsItsOwnLookBack) {
+  Object& outer = Spawn(R"(<Object><Object name="Inner"><MeshView/></Object>
+                                   <Object name="MiniMapElement"><MeshView/></Object></Object>)");
+  Object& inner = outer.At("Inner");
+  CameraWallDetector& detector = camera.wallDetector();
+  detector.ApplyObjTransparent(outer);
+  detector.ApplyObjTransparent(inner);
+  EXPECT_FALSE(SeeThrough(outer.At("MiniMapElement")));
+  detector.RemoveObjTransparent(outer);
+  EXPECT_TRUE(SeeThrough(inner));
+  detector.RemoveObjTransparent(inner);
+  EXPECT_FALSE(SeeThrough(inner));
+}
+
+TEST_F(GameCameraTest, AGateSwitchesThereAndBack) {
+  const Object& zone = Spawn(R"(<Object pos="10 0 0">
+      <Object name="Point" pos="0 2 -6"><CameraPoint ident="hall"/><Object/></Object>
+      <Object name="Gate" layer="14"><BoxCollider trigger="true"/><CameraSwitcher cameraPointIdent="hall"/><Object/></Object>
+    </Object>)");
+  zone.At<CameraSwitcher>("Gate").PrepareSwitcher();
+
+  PutHeroAt({10, 0, 0});
+  EXPECT_EQ(camera.type, GameCamera::Type::Fixed);
+  EXPECT_THAT(camera.object().position(), IsNear(Vec3(10, 2, -6), 0.01f));
+  EXPECT_TRUE(level.At("ROOF").active());
+  EXPECT_EQ(GameUI::Instance()->typeInterface, GameUI::Type::Cinematic);
+
+  PutHeroAt({15.6f, 0, 0});
+  EXPECT_EQ(camera.type, GameCamera::Type::Free);
+  EXPECT_FALSE(level.At("ROOF").active());
+}
+
+TEST_F(GameCameraTest, TheSlowMotionShotShrugsOffShakesAndEndsItself) {
+  const Vec3 before = camera.object().position();
+  camera.PlayCameraMeleeAttackSlowMotion();
+  camera.PlayCameraShakeHard();
+  Pass(1);
+  EXPECT_LT(camera.object().position().y, 3);
+  Pass(1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(camera.object().position(), IsNear(before, 0.01f));
+}
+
+}  // namespace
+}  // namespace vt
