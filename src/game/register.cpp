@@ -16,6 +16,7 @@
 #include "game/world/optimisation/register.h"
 #include "game/world/player/register.h"
 #include "game/world/props/register.h"
+#include "game/kit/register.h"
 #include "runtime/register.h"
 
 namespace vt {
@@ -38,6 +39,7 @@ void RegisterGame() {
   RegisterWindows();
   RegisterShowroom();
   RegisterTestDrom();
+  RegisterKit();
 }
 
 }  // namespace vt

@@ -6,6 +6,8 @@
 #include "runtime/physics/register.h"
 #include "runtime/render/register.h"
 #include "runtime/ui/register.h"
+#include "runtime/scene/schema.h"
+#include "runtime/services/advert_service.h"
 
 namespace vt {
 
@@ -16,6 +18,7 @@ void RegisterRuntime() {
   RegisterNavigation();
   RegisterAnimation();
   RegisterAudio();
+  Register<AdvertService>();
 }
 
 }  // namespace vt

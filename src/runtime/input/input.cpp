@@ -9,7 +9,7 @@ Vec2 Input::MoveAxes() {
 }
 
 void Input::SetKey(Key key, bool down) {
-  if (key == Key::None) return;
+  if (key == Key::None || (keysMuted && down)) return;
   _keys.Set(Index(key), down);
   if (down) _repeated[Index(key)] = true;
 }

@@ -53,6 +53,8 @@ public:
   void Touch(PointerInput touch) { _pointers.push_back(touch); }
   void Type(std::string_view text) { _text += text; }
 
+  bool keysMuted = false;  ///< While set, no key goes down.
+
   /// Forgets the frame's changes in the last phase.
   void Run(Phase phase) override;
 

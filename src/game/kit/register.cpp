@@ -1,0 +1,20 @@
+#include "game/kit/register.h"
+
+#include "game/kit/ads/ads_manager.h"
+#include "game/kit/ads/cas_ads.h"
+#include "game/kit/analytics/analytic_trigger.h"
+#include "game/kit/analytics/collect_analytics.h"
+#include "game/kit/debugger/debugger_console_log_fab.h"
+#include "game/kit/debugger/debugger_engine.h"
+#include "game/kit/debugger/debugger_panel.h"
+#include "game/kit/notifications/qolt_mobile_notifications.h"
+#include "runtime/scene/schema.h"
+
+namespace vt {
+
+void RegisterKit() {
+  Register<AdsManager, CasAds, CollectAnalytics, AnalyticTrigger, QOLTMobileNotifications>();
+  Register<DebuggerEngine, DebuggerOpenButton, DebuggerPanel, DebuggerConsoleLogFab>();
+}
+
+}  // namespace vt

@@ -1,0 +1,93 @@
+#include <nlohmann/json.hpp>
+
+#include "game/kit/analytics/collect_analytics.h"
+#include "game/kit/debugger/debugger_engine.h"
+#include "game/kit/debugger/debugger_panel.h"
+#include "runtime/device/preferences.h"
+#include "runtime/services/analytics_service.h"
+#include "runtime/ui/groups.h"
+#include "runtime/ui/rect.h"
+#include "runtime/ui/text.h"
+#include "support/game_test.h"
+
+namespace vt {
+namespace {
+
+using enum CollectAnalytics::CollectType;
+using testing::ElementsAre;
+
+class Services : public GameTest {
+protected:
+  static Object& Make(std::string_view name) { return Instantiate(Content::Get().Template(name)); }
+
+  CollectAnalytics& Relaunch() {
+    world.emplace();
+    CollectAnalytics& analytics = *Make("services/CollectAnalytics").Get<CollectAnalytics>();
+    analytics.Initialize();
+    return analytics;
+  }
+
+  static std::vector<std::string> Reported() {
+    const std::string file = Files::Read(AnalyticsService::Get().file()).value_or("");
+    std::vector<std::string> events;
+    for (const std::string_view line : Split(Trim(file), '\n')) {
+      auto event = nlohmann::ordered_json::parse(line);
+      events.push_back(event["name"].get<std::string>() + event["parameters"].dump());
+    }
+    return events;
+  }
+};
+
+TEST_F(Services, AnalyticsKeepNothingBeforeConsentAndSendOnceEventsOncePerInstallation) {
+  CollectAnalytics::LogEvent("early", true, Infinity);
+  Preferences::SetText("USED_EVENTS", "{\"EventsName\": [3");
+  for (int launch = 0; launch < 2; ++launch) {
+    Relaunch().SendGameStartAnalytic();
+    Pass(1.3f);
+    CollectAnalytics::LogEvent("once", "a\"b", 3, true, Once);
+  }
+  EXPECT_THAT(Reported(), ElementsAre("Game_First_Opennull", R"(once{"a\"b":"3"})", R"(Game_Open{"open_number":2})"));
+}
+
+TEST_F(Services, TheAnalyticsFileDropsItsOldestLinesWhole) {
+  Relaunch();
+  for (int i = 0; i < 200; ++i) CollectAnalytics::LogEvent("filler", "text", std::string(1000, 'x'), false, Infinity);
+  CollectAnalytics::LogEvent("last", true, Infinity);
+  EXPECT_LE(std::filesystem::file_size(AnalyticsService::Get().file()), AnalyticsService::kLargestFile);
+  EXPECT_EQ(Reported().back(), "lastnull");
+}
+
+TEST_F(Services, EveryVisitReplacesTheReminders) {
+  Spawn("<Object><QOLTLocalizator/></Object>");
+  for (const auto& [allowed, reminders] : {std::pair{1, 4}, {1, 4}, {0, 0}}) {
+    Preferences::SetInt("SYSTEM_NOTIFICATIONS", allowed);
+    Make("services/Notifications");
+    Pass(1.1f);
+    const XmlElement schedule = XmlElement::Load(Paths::Data() / "notifications.xml");
+    EXPECT_EQ(std::ranges::count(schedule.children, "Notification", &XmlElement::name), reminders);
+  }
+}
+
+TEST_F(Services, TheConsoleKeepsTheLastThirtyLinesAndALongPressHidesItsButton) {
+  Object& console = Make("services/Debugger");
+  DebuggerPanel& panel = *console.Get<DebuggerPanel>();
+  console.Get<DebuggerEngine>()->StartDebugger();
+  for (int i = 0; i <= 30; ++i) Log::Info("line {}", i);
+  Log::Warning("filtered out");
+  Step();
+  ASSERT_EQ(panel.consoleContent->childCount(), 30);
+  EXPECT_EQ(panel.consoleContent->Child(0).At<Text>("Title").text, "line 1");
+  EXPECT_EQ(panel.consoleContent->Child(29).At<Text>("Title").text, "line 30");
+
+  for (const auto& [seconds, opacity] : {std::pair{1.2f, 0.0f}, {0.3f, 1.0f}}) {
+    panel.ShowPanel();
+    panel.OnClickPressHideButton();
+    Pass(seconds);
+    panel.OnClickReleaseHideButton();
+    EXPECT_FALSE(console.At("CANVAS/PANEL").active());
+    EXPECT_EQ(panel.extraOpenButton->Get<OpacityGroup>()->opacity, opacity);
+  }
+}
+
+}  // namespace
+}  // namespace vt
