@@ -20,7 +20,8 @@ void Canvas::Describe(Schema<Canvas>& schema) {
   schema.Field<&Canvas::order>("order").Field<&Canvas::takesPointer>("takesPointer");
   schema.Field<&Canvas::reference>("reference")
       .Field<&Canvas::match>("match")
-      .Field<&Canvas::expand>("expand");
+      .Field<&Canvas::expand>("expand")
+      .Field<&Canvas::room>("room");
   schema.Field<&Canvas::world>("world").Field<&Canvas::size>("size").Field<&Canvas::unit>("unit");
   schema.Field<&Canvas::pixelsPerUnit>("pixelsPerUnit").Field<&Canvas::depthTest>("depthTest");
 }
@@ -46,8 +47,10 @@ const Canvas& Canvas::Outermost() const {
 bool Canvas::IsOutermost() const { return &Outermost() == this; }
 
 float Canvas::ScreenScale() const {
-  const Vec2 ratio = Vec2(Screen::Get().size) / reference;
-  return expand ? std::min(ratio.x, ratio.y) : std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+  const Vec2 screen(Screen::Get().size);
+  const Vec2 ratio = screen / reference;
+  const Vec2 largest = screen / (expand ? reference : glm::max(room, 1.0f));
+  return std::min({largest.x, largest.y, std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match)});
 }
 
 // About one unit of the list to a pixel of the screen, so that glyphs are sharp and edges smooth. It goes in

@@ -34,6 +34,7 @@ public:
   Vec2 reference{1920, 1080};  ///< On the screen: the size at which one unit is one pixel.
   float match = 0.5f;          ///< Whether the scale follows the screen's width (0) or its height (1).
   bool expand = false;         ///< Instead of `match`: as large as leaves all of the reference in view.
+  Vec2 room{0};                ///< So many units stay in view whatever `match` says.
 
   bool world = false;       ///< Lies in the object's xy plane and is read looking along its z.
   Vec2 size{800, 500};      ///< In the world: its rectangle, centred on the object.

@@ -1,6 +1,8 @@
 #include "game/interface/hud/game_ui.h"
+#include "game/interface/menu/loading_panel.h"
 #include "game/state/audio_engine.h"
 #include "game/state/provider.h"
+#include "game/state/saves/load_game_module.h"
 #include "runtime/animation/animator.h"
 #include "runtime/audio/sound_source.h"
 #include "runtime/device/preferences.h"
@@ -31,11 +33,16 @@ void GameUI::ShowDeathPanel() {
   deathPanel->Get<SoundSource>()->Play();
 }
 
-void GameUI::DeathPanelClickFromLastSave() { Time::SetScale(1); }
+void GameUI::DeathPanelClickFromLastSave() {
+  if (!LoadGameModule::Instance()->LoadLastSaveOrBeginAgain()) return;
+  Time::SetScale(1);
+  loadingPanel->StartLoadScene(Provider::Instance()->_loadGameScene, LoadingPanel::kIntoGame);
+}
 
 void GameUI::DeathPanelClickInMainMenu() {
   Time::SetScale(1);
   Provider::Instance()->object().Destroy();
+  loadingPanel->StartLoadScene(std::string(LoadingPanel::kMenuScene), LoadingPanel::kIntoMenu);
 }
 
 void GameUI::DeathPanelShowInterstitial() {
