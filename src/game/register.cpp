@@ -13,6 +13,8 @@
 #include "game/world/enemy/register.h"
 #include "game/world/floor/register.h"
 #include "game/world/interact/register.h"
+#include "game/world/items/register.h"
+#include "game/world/npc/register.h"
 #include "game/world/optimisation/register.h"
 #include "game/world/player/register.h"
 #include "game/world/props/register.h"
@@ -30,6 +32,8 @@ void RegisterGame() {
   RegisterFloor();
   RegisterProps();
   RegisterInteract();
+  RegisterItems();
+  RegisterNpc();
   RegisterPlayer();
   RegisterEnemies();
   RegisterArenas();

@@ -1,5 +1,8 @@
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/windows/build_window.h"
+#include "game/interface/windows/chest_item_selector.h"
+#include "game/interface/windows/dialogue_parser.h"
+#include "game/interface/windows/document_reader.h"
 #include "game/interface/windows/level_up_window.h"
 #include "runtime/scene/scene.h"
 
@@ -7,6 +10,8 @@ namespace vt {
 
 void GameUI::DescribeWindows(Schema<GameUI>& schema) {
   schema.Field<&GameUI::buildWindow>("buildWindow");
+  schema.Field<&GameUI::dialogueParser>("dialogueParser").Field<&GameUI::documentReader>("documentReader");
+  schema.Field<&GameUI::chestItemSelector>("chestItemSelector");
   schema.Field<&GameUI::levelUpWindow>("levelUpWindow");
 }
 

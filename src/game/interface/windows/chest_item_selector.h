@@ -6,6 +6,7 @@ namespace vt {
 
 class Image;
 class ItemsChest;
+class Text;
 
 /// The choice between the two items of a chest. It does not pause the game.
 class ChestItemSelector : public Component {
@@ -21,6 +22,7 @@ public:
   void GetBothItemsForAds();
 
   Ref<Image> icon1, icon2;
+  Ref<Text> title1, title2;
   Ref<ItemsChest> chest;  ///< Empty once it has paid out.
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/world/npc/dialogue_node.h"
 #include "runtime/render/sprite.h"
@@ -33,13 +32,14 @@ public:
 private:
   void OnFrame() override;
 
-  /// Goes on from the current node to the next one that has something to show, or to the end.
-  void Advance();
-  /// Returns whether the node is shown, and waits for the player.
-  bool ParseDialogueNode(const DialogueNode& node);
+  /// Carries out nodes from the current one on, until one has something to show or the branch ends.
+  void ParseDialogueNode();
   void EndDialogue();
 
-  void ShowLine(const DialogueNode& node);
+  void Perform(const DialogueNode& node);
+  /// False for a node that has nothing to say.
+  bool Show(const DialogueNode& node);
+  void ShowOpponentLine(const DialogueNode& node);
   void ShowText(const std::string& name, const std::string& text);
   /// The live `avatar` if there is one, else the `picture`.
   void ShowPortrait(Ref<Object> avatar, Sprite picture);

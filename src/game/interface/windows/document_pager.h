@@ -12,25 +12,26 @@ class DocumentPager : public Component {
 public:
   static void Describe(Schema<DocumentPager>& schema);
 
-  /// Opens it at its first page. With fewer than two pages there are no arrows.
+  /// Opens it at its first page.
   void Open(const Document& document);
   /// Leaves an empty page.
   void Clear() { Open({}); }
-  void NextPage() { TurnTo(_page + 1); }
-  void PreviousPage() { TurnTo(_page - 1); }
+  void NextPage() { TurnTo(_currPage + 1); }
+  void PreviousPage() { TurnTo(_currPage - 1); }
 
-  int pageCount() const { return static_cast<int>(_document.pages.size()); }
+  bool hasArrows() const { return pageCount() > 1; }
 
-  Ref<Text> pageText;
+  Ref<Text> documentText;
   Ref<Text> headText, counterText;  ///< Either may be absent.
   Ref<Button> previousButton, nextButton;
 
 private:
+  int pageCount() const { return static_cast<int>(_currDocument.pages.size()); }
   void TurnTo(int page);
   void ShowPage(int page);
 
-  Document _document;
-  int _page = 0;
+  Document _currDocument;
+  int _currPage = 0;
 };
 
 }  // namespace vt

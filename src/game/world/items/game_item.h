@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/kit/localisation/qolt_localizator_text_list.h"
+#include "game/level_file/save_load_editor_component.h"
 #include "runtime/audio/sound.h"
 #include "runtime/core/color.h"
 #include "runtime/render/sprite.h"
@@ -14,7 +16,7 @@ class EquipItem;
 class ItemForInteract;
 
 /// A pickup, which the hero takes by walking into it. One that he has no room for stays where it is.
-class GameItem : public Component {
+class GameItem : public Component, public ISaveLoadEditorComponent {
 public:
   enum class ItemType {
     Credit,
@@ -53,6 +55,9 @@ public:
   /// Announces the item and hides it.
   void PickupDisable();
 
+  void LoadEditorComponentData(const XmlElement& element) override;
+  XmlElement& SaveEditorComponentData(XmlElement& element) const override;
+
   ItemType itemType = ItemType::Credit;
   int count = 1;
   bool dependDifficult = false;  ///< The harder the game, the less health and armour, the more of the rest.
@@ -66,8 +71,12 @@ public:
 
   Sprite informerIcon;  ///< Without one there is no pickup notice.
   Color iconColor = kClear;
-  Sprite itemIcon;  ///< Its picture in windows.
   Sound pickupAudio;
+  Ref<Object> pickupFx;  ///< A template; its particles take `iconColor`.
+
+  // How windows show it
+  Sprite itemIcon;
+  QOLTLocalizatorTextList title;
 
   // These stop while the hero is far away.
   Ref<AutoRotateObject> rotateComponent;

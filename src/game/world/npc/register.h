@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vt {
+
+void RegisterNpc();
+
+}  // namespace vt
