@@ -1,5 +1,7 @@
 #include "game/interface/windows/chest_item_selector.h"
 
+#include "game/kit/ads/ads_manager.h"
+#include "game/kit/analytics/collect_analytics.h"
 #include "game/world/items/game_item.h"
 #include "game/world/items/items_chest.h"
 #include "runtime/scene/schema.h"
@@ -46,6 +48,8 @@ void ChestItemSelector::SelectItem(int slot) {
   if (slot == kFirstItem || slot == kSecondItem) {
     (slot == kFirstItem ? chest->firstItem() : chest->secondItem()).DropAtHero();
     HideWindow();
+  } else if (slot == kBothForAdvert) {
+    AdsManager::ShowRewarded(object(), "GetBothItemsForAds");
   }
 }
 
@@ -54,6 +58,7 @@ void ChestItemSelector::GetBothItemsForAds() {
   chest->firstItem().DropAtHero();
   chest->secondItem().DropAtHero();
   HideWindow();
+  CollectAnalytics::LogEvent("chest_both_reward", false, CollectAnalytics::CollectType::Infinity);
 }
 
 }  // namespace vt
