@@ -96,6 +96,7 @@ void Fighter::LetGo() {
 void Fighter::Act() {
   ChooseWeapon();
   if (!_hero) return;
+  WatchEffect();
   _way = ChooseWay();
   SteerHero(_way);
   UsePsi();
@@ -151,7 +152,7 @@ Vec3 Fighter::ChooseWay() {
       _hero->attackers.empty() ? nullptr : std::ranges::min(_hero->attackers, {}, distance);
   const Ref<Object> target = _hero->currentTarget;
   const bool ranged = _hero->playerAttackController->currentWeapon->IsRanged();
-  const bool fruitless = IsFruitless();
+  const bool fruitless = TimeWithoutEffect() > kPatience;
 
   if (const Vec3 way = WayToSupplies(); way != Vec3(0)) return way;
   if (!target) return nearest ? Route::To(nearest->object().position()).heading : Vec3(0);
@@ -162,10 +163,11 @@ Vec3 Fighter::ChooseWay() {
   return pressed || IsInLineOfFire(_hero->object().position()) ? SafestWay() : Vec3(0);
 }
 
-bool Fighter::IsFruitless() {
-  const float health = _hero->currentTarget ? _hero->currentTarget->Get<Enemy>()->hp : _targetHealth;
-  if (std::exchange(_targetHealth, health) != health) _lastEffect = Time::Now();
-  return Time::Now() - _lastEffect > kPatience;
+void Fighter::WatchEffect() {
+  if (!HasFoes()) _lastEffect = Time::Now();
+  if (!_hero->currentTarget) return;
+  const float health = _hero->currentTarget->Get<Enemy>()->hp;
+  if (std::exchange(_healthSeen[_hero->currentTarget.get()], health) != health) _lastEffect = Time::Now();
 }
 
 Vec3 Fighter::WayToSupplies() const {

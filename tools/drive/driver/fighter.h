@@ -19,6 +19,8 @@ public:
   /// Sets the keys for the coming frame.
   void Act();
   static void LetGo();
+  /// Seconds since his blows last did anything.
+  double TimeWithoutEffect() const { return Time::Now() - _lastEffect; }
 
 private:
   void ChooseWeapon();
@@ -30,8 +32,7 @@ private:
   Vec3 WayToSupplies() const;
   Vec3 SafestWay() const;
   float DangerAt(Vec3 place) const;
-  /// Whether his shots have done nothing for a while.
-  bool IsFruitless();
+  void WatchEffect();
   float DistanceTo(const Object& other) const;
 
   Session& _session;
@@ -41,7 +42,7 @@ private:
   Vec3 _way{0};
   double _nextPsi = 0;
   double _lastEffect;
-  float _targetHealth = 0;
+  std::map<const Object*, float> _healthSeen;
 };
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "game/world/player/player_movement_controller.h"
 #include "runtime/core/lists.h"
 #include "runtime/physics/collider.h"
+#include "runtime/ui/place.h"
 
 // The commands that play the hero. They read the scene as a player reads the screen, and change it only by
 // input.
@@ -17,11 +18,14 @@ namespace vt {
 namespace {
 
 constexpr float kArrivalDistance = 0.25f;
-constexpr float kLargestGap = 2;        ///< A thing in a wall or on a table cannot be stood on.
+constexpr float kPlaceGap = 0.8f;       ///< How far a place may lie from the walkable floor,
+constexpr float kObjectGap = 2;         ///< and a thing, which may be in a wall or on a table.
 constexpr float kStuckSeconds = 5;      ///< Long enough for a door to open.
 constexpr float kProgress = 1;          ///< Metres that count as getting on.
 constexpr float kHandOverSeconds = 20;  ///< How long the game may keep the hero before a command begins.
 constexpr float kLongestFight = 900;
+constexpr float kStalemateSeconds = 25;  ///< Then the foes are taken to be out of reach,
+constexpr float kTruceSeconds = 8;       ///< and a walk goes on without minding them for this long.
 
 /// Lets go of the keys however a command ends.
 struct Hands {
@@ -63,21 +67,23 @@ struct FightStyle {
   bool wholeArena = false;
 };
 
-void Fight(Session& session, FightStyle style) {
+/// False when it ends in a stalemate.
+bool Fight(Session& session, FightStyle style) {
   const Ref<Player> hero = Player::Instance();
   const Hands hands;
   Fighter fighter(session, style.keepWeapon);
   for (const double end = Time::RealNow() + kLongestFight; CanPlay(hero); session.Step()) {
-    if (Time::RealNow() > end) Fail("the fight does not end; {} still attack", hero->attackers.size());
+    if (Time::RealNow() > end || fighter.TimeWithoutEffect() > kStalemateSeconds) return false;
     if (IsLevelUpOpen()) {
-      if (style.stopAtLevelUp) return;
+      if (style.stopAtLevelUp) break;
       ChoosePerk(session);
     } else if (Fighter::HasFoes() || (style.wholeArena && LevelEngine::Instance()->arenaBattleProcess)) {
       fighter.Act();
     } else {
-      return;
+      break;
     }
   }
+  return true;
 }
 
 void FightCommand(Session& session, Arguments arguments) {
@@ -85,10 +91,22 @@ void FightCommand(Session& session, Arguments arguments) {
     if (option != "keep" && option != "ask") Fail("there is no way of fighting called \"{}\"", option);
   }
   AwaitHero(session);
-  Fight(session, {.keepWeapon = Contains(arguments, "keep"),
-                  .stopAtLevelUp = Contains(arguments, "ask"),
-                  .wholeArena = true});
+  const FightStyle style{.keepWeapon = Contains(arguments, "keep"),
+                         .stopAtLevelUp = Contains(arguments, "ask"),
+                         .wholeArena = true};
+  if (!Fight(session, style))
+    Fail("the fight does not end; {} still attack", Player::Instance()->attackers.size());
   session.Step();
+}
+
+Object& NearestOnTheFloor(const std::string& tail) {
+  std::vector<Ref<Object>> found = FindAllByTail(tail);
+  std::erase_if(found,
+                [](Ref<Object> object) { return !object->activeInScene() || Place::Of(*object).canvas; });
+  if (found.empty()) Fail("{} is hidden", FindByTail(tail).FullPath());
+  return *std::ranges::min(found, {}, [](Ref<Object> object) {
+    return Distance(object->position(), Player::Instance()->object().position());
+  });
 }
 
 /// Where a walk leads: to a place, or to an object, which may move or be taken.
@@ -98,18 +116,19 @@ public:
     if (_isPlace) {
       _place = codec::Parse<Vec3>(ReplaceAll(text, ",", " "));
     } else {
-      _object = FindByTail(text);
-      if (!_object->activeInScene()) Fail("{} is hidden", _object->FullPath());
+      _object = NearestOnTheFloor(text);
     }
   }
 
   /// What is used from in front has its trigger there.
-  Vec3 Place() const {
+  Vec3 Spot() const {
     if (_isPlace) return _place;
     const Ref<Collider> collider = _object->Get<Collider>();
     if (!collider || !collider->trigger()) return _object->position();
     return Flat(_object->ToWorld(collider->center())) + kUp * _object->position().y;
   }
+
+  float LargestGap() const { return _isPlace ? kPlaceGap : kObjectGap; }
 
   /// It has been picked up, or offers its button.
   bool IsAttained() const {
@@ -131,17 +150,18 @@ void Walk(Session& session, const std::string& destination, bool fightBack) {
   const Goal goal(destination);
   const Hands hands;
 
+  double truceEnd = 0;
   Vec3 lastPlace = hero->object().position();
   for (double stuckAt = Time::Now() + kStuckSeconds; CanPlay(hero); session.Step()) {
     if (IsLevelUpOpen()) {
       ChoosePerk(session);
-    } else if (fightBack && Fighter::HasFoes()) {
-      Fight(session, {});
+    } else if (fightBack && Fighter::HasFoes() && Time::Now() >= truceEnd) {
+      if (!Fight(session, {})) truceEnd = Time::Now() + kTruceSeconds;
       stuckAt = Time::Now() + kStuckSeconds;
     } else {
       if (goal.IsAttained()) break;
-      const Route route = Route::To(goal.Place());
-      if (route.length < kArrivalDistance && route.gap < kLargestGap) break;
+      const Route route = Route::To(goal.Spot());
+      if (route.length < kArrivalDistance && route.gap < goal.LargestGap()) break;
 
       const Vec3 here = hero->object().position();
       if (Distance(here, lastPlace) > kProgress) {
@@ -157,7 +177,8 @@ void Walk(Session& session, const std::string& destination, bool fightBack) {
 }
 
 constexpr Command kCommands[] = {
-    {"walk-to PATH", "runs to an object or a place x,y,z, fighting on the way; stops when the hero is locked",
+    {"walk-to PATH",
+     "runs to the nearest such object or a place x,y,z, fighting on the way; stops when the hero is locked",
      [](Session& s, Arguments a) { Walk(s, a[0], true); }},
     {"run-to PATH", "the same without fighting back", [](Session& s, Arguments a) { Walk(s, a[0], false); }},
     {"fight [HOW] [HOW]",

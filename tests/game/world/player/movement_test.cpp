@@ -69,5 +69,17 @@ TEST_F(MovementTest, AWalkThatReplacesAnotherDropsItsEndAndKeepsTheSpeed) {
   EXPECT_FALSE(legs.lockMovement);
 }
 
+TEST_F(MovementTest, APersonIsAnObstacleExceptWhileWalking) {
+  const Object& person = Instantiate(Content::Get().Template("NPC/Kesh"), {6, 0, 0}, kNoRotation);
+  const Object& obstacle = person.At("[SPECIAL]/NavMeshCollision");
+  Step(2);
+  person.Get<PathMover>()->MoveOnPath(path, false, false, {}, false);
+  EXPECT_FALSE(obstacle.active());
+  Pass(6);
+  EXPECT_THAT(person.position(), IsNear(Vec3(0, 0, 3), 0.35f));
+  EXPECT_TRUE(obstacle.active());
+  EXPECT_FALSE(person.Get<NavAgent>()->enabled());
+}
+
 }  // namespace
 }  // namespace vt

@@ -2,8 +2,10 @@
 #include "game/world/player/attack_zone.h"
 #include "game/world/player/perks/psi.h"
 #include "game/world/player/weapons/projectile.h"
+#include "game/world/player/weapons/projectile_turret_saw.h"
 #include "game/world/player/weapons/weapon_mastery.h"
 #include "hero_test.h"
+#include "runtime/physics/body.h"
 
 namespace vt {
 namespace {
@@ -182,6 +184,21 @@ TEST_F(ProjectileTest, AHomingShotFliesStraightOnWhenItsTargetDies) {
   dummy.Death();
   Pass(1);
   EXPECT_GT(shot.object().position().z, 12);
+}
+
+TEST_F(ProjectileTest, ASawCutsThroughARowAndShattersOnTheWallBehind) {
+  const Enemy* row[] = {&Dummy({10, 0, 2}), &Dummy({10, 0, 4}), &Dummy({10, 0, 6})};
+  Wall({10, 1, 8}, {4, 2, 0.4f});
+  Spawn(R"(<Object name="Wreck" active="false"><Object/><Object name="Shard"><Body/></Object></Object>)");
+  const Ref<ProjectileTurretSaw> saw = Spawn(R"(<Object layer="19" pos="10 1 0">
+      <SphereCollider radius=".2" trigger="true"/><ProjectileTurretSaw/></Object>)")
+                                           .Get<ProjectileTurretSaw>();
+  saw->fxAfterDestroy = world->stage().At("Wreck");
+  saw->Initialize({}, 10, false);
+  Pass(0.9f);
+  for (const Enemy* enemy : row) EXPECT_EQ(DamageTo(*enemy), 10);
+  EXPECT_FALSE(saw);
+  EXPECT_FALSE(world->Find("Shard")->Get<Body>()->resting());
 }
 
 }  // namespace
