@@ -14,6 +14,7 @@
 #include "game/world/floor/level_engine.h"
 #include "game/world/items/equip_item.h"
 #include "game/world/items/item_for_interact.h"
+#include "game/world/player/perks/player_perk.h"
 #include "game/world/player/player_attack_controller.h"
 #include "game/world/player/player_movement_controller.h"
 #include "game/world/player/weapons/weapon.h"
