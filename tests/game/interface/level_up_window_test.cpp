@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/interface/windows/dialogue_parser.h"
 #include "game/state/perks_bd.h"
 #include "game/world/player/perks/player_perk.h"
 #include "hud_test.h"
@@ -58,6 +59,13 @@ TEST_F(LevelUp, ALevelGainedWhileChoosingWaitsItsTurn) {
   Window().SelectPerk(2);
   EXPECT_EQ(Owned(), 2);
   EXPECT_FALSE(Window().object().active());
+  EXPECT_FALSE(Time::Paused());
+}
+
+TEST_F(LevelUp, ADialogueIsNotPaused) {
+  Hud().dialogueParser->object().Show();
+  Window().ShowWindow();
+  EXPECT_TRUE(Window().object().active());
   EXPECT_FALSE(Time::Paused());
 }
 

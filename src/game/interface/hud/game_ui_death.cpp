@@ -1,5 +1,7 @@
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/menu/loading_panel.h"
+#include "game/kit/ads/ads_manager.h"
+#include "game/kit/analytics/collect_analytics.h"
 #include "game/state/audio_engine.h"
 #include "game/state/provider.h"
 #include "game/state/saves/load_game_module.h"
@@ -7,6 +9,7 @@
 #include "runtime/audio/sound_source.h"
 #include "runtime/device/preferences.h"
 #include "runtime/scene/scene.h"
+#include "runtime/scene/scenes.h"
 #include "runtime/ui/groups.h"
 
 namespace vt {
@@ -31,6 +34,9 @@ void GameUI::ShowDeathPanel() {
   deathPanel->Show();
   deathPanel->Get<Animator>()->SetTrigger("ShowDeathPanel");
   deathPanel->Get<SoundSource>()->Play();
+
+  CollectAnalytics::LogEvent("player_death", "game_level", Scenes::Get().activeName(), false,
+                             CollectAnalytics::CollectType::Infinity);
 }
 
 void GameUI::DeathPanelClickFromLastSave() {
@@ -49,6 +55,7 @@ void GameUI::DeathPanelShowInterstitial() {
   if (!Provider::Instance()->CanShowInterstitial()) return;
   const bool due = Preferences::GetInt(kDeathCounterKey) == 1;
   Preferences::SetInt(kDeathCounterKey, due ? 0 : 1);
+  if (due) AdsManager::ShowInterstitial();
 }
 
 }  // namespace vt

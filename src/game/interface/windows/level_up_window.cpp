@@ -67,6 +67,7 @@ void LevelUpWindow::SelectPerk(int index) {
   if (index >= 0 && index < std::ssize(kOffers)) {
     if (const Ref<PlayerPerk> perk = this->*kOffers[index]) Player::Instance()->AddPerk(*perk, 0);
   }
+  AudioEngine::Instance()->PlaySound("BuyForZ");
   HideWindow();
 }
 
