@@ -4,6 +4,7 @@
 #include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/document_reader.h"
 #include "game/interface/windows/level_up_window.h"
+#include "game/interface/windows/teleport_window.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
@@ -12,6 +13,7 @@ void GameUI::DescribeWindows(Schema<GameUI>& schema) {
   schema.Field<&GameUI::buildWindow>("buildWindow");
   schema.Field<&GameUI::dialogueParser>("dialogueParser").Field<&GameUI::documentReader>("documentReader");
   schema.Field<&GameUI::chestItemSelector>("chestItemSelector");
+  schema.Field<&GameUI::teleportWindow>("teleportWindow");
   schema.Field<&GameUI::levelUpWindow>("levelUpWindow");
 }
 

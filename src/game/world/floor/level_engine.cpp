@@ -6,6 +6,7 @@
 #include "game/world/behaviours/fade_black.h"
 #include "game/world/floor/floor_preparation.h"
 #include "game/world/floor/game_object_layer.h"
+#include "game/world/interact/game_trigger.h"
 #include "runtime/core/lists.h"
 #include "runtime/render/render_scene.h"
 #include "runtime/scene/scene.h"
@@ -64,6 +65,15 @@ void LevelEngine::ChangeLevelAmbience(std::string_view ident, bool instantly) {
 void LevelEngine::ShowRoof() { At("ROOF").Show(); }
 
 void LevelEngine::HideRoof() { At("ROOF").Hide(); }
+
+int LevelEngine::GetSecretsFoundCount() const {
+  int found = 0;
+  for (const Object& child : interactParent->children()) {
+    const Ref<GameTrigger> trigger = child.Get<GameTrigger>();
+    if (trigger && trigger->type == GameTrigger::Type::Secret && trigger->alreadyUsed()) ++found;
+  }
+  return found;
+}
 
 Ref<Object> LevelEngine::FindObject(int objectId) const {
   for (const Ref<GameObjectLayer> placed : levelObjects) {

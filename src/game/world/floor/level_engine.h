@@ -31,6 +31,8 @@ public:
   void ShowRoof();
   void HideRoof();
 
+  int GetSecretsFoundCount() const;
+
   /// The placed object with that id, or empty.
   Ref<Object> FindObject(int objectId) const;
 

@@ -9,6 +9,7 @@
 #include "game/world/arena/battle_arena.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/items/equip_item.h"
+#include "game/world/layers.h"
 #include "game/world/player/attack_zone.h"
 #include "game/world/player/enemy_detector.h"
 #include "game/world/player/perks/player_perk.h"
@@ -18,6 +19,7 @@
 #include "game/world/player/weapons/weapon.h"
 #include "runtime/animation/animator.h"
 #include "runtime/physics/collider.h"
+#include "runtime/render/mesh_view.h"
 #include "runtime/scene/scene.h"
 #include "runtime/ui/text.h"
 
@@ -78,6 +80,9 @@ void Player::Describe(Schema<Player>& schema) {
 }
 
 void Player::Initialize() {
+  // Close-up cameras look past him by leaving out his layer.
+  for (const Ref<MeshView> part : At("model").AllInChildren<MeshView>()) part->object().layer = Layer::kHero;
+
   playerMovementController->Initialize();
   UpdateGauges();
 }
