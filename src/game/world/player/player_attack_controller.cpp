@@ -53,7 +53,8 @@ Ref<Psi> PlayerAttackController::GetPsi(std::string_view ident) const {
 }
 
 void PlayerAttackController::OnFrame() {
-  if (player->dead() || Time::Paused()) return;
+  // The frame in which a key closes a window has no game time yet, and that key was the window's.
+  if (player->dead() || Time::Paused() || Time::Delta() == 0) return;
 
   if (Input::Held(Key::Space)) Attack();
   if (Input::Pressed(Key::Q)) UsePsi();
