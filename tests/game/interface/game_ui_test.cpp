@@ -1,15 +1,18 @@
 #include "game/interface/hud/invasion_battle_arena_panel.h"
 #include "game/interface/hud/notification_informer.h"
 #include "game/interface/hud/quests_panel.h"
+#include "game/kit/ads/ads_manager.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/state/bag.h"
 #include "game/state/level_quest.h"
+#include "game/state/provider.h"
 #include "game/world/interact/interact_object.h"
 #include "game/world/player/player_attack_controller.h"
 #include "game/world/player/player_movement_controller.h"
 #include "game/world/player/weapons/weapon.h"
 #include "hud_test.h"
 #include "runtime/device/preferences.h"
+#include "runtime/services/advert_service.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/groups.h"
@@ -203,6 +206,25 @@ TEST_F(GameUITest, DeathStopsTheGameBehindItsPanel) {
   EXPECT_EQ(Hud().deathPanel->Get<OpacityGroup>()->opacity, 1);
   EXPECT_TRUE(Interface::ReachablePoint(Hud().deathPanel->At("Buttons/ButtonLoad")));
   EXPECT_FALSE(Interface::ReachablePoint(Hud().At("Main/ButtonSave")));
+}
+
+TEST_F(GameUITest, EverySecondDeathShowsAnAdvertUnlessTheyAreBlocked) {
+  StartFloor();
+  AdsManager& ads = *Instantiate(Content::Get().Template("services/ADS")).Get<AdsManager>();
+  AdvertService& service = ads.At<AdvertService>("Provider");
+  ads.Initialize();
+
+  std::string shown;
+  for (const bool blocked : {false, true, false, false}) {
+    Pass(9);
+    Provider::Instance()->blockInterstitial = blocked;
+    Hud().DeathPanelShowInterstitial();
+    Step();
+    shown += service.card->active() ? 'A' : '-';
+    Pass(service.showSeconds + 1);
+    service.Close();
+  }
+  EXPECT_EQ(shown, "--A-");
 }
 
 TEST_F(GameUITest, NothingOverlapsOrLeavesTheScreen) {

@@ -2,6 +2,8 @@
 #include "game/interface/hud/pickup_informer.h"
 #include "game/interface/hud/quests_panel.h"
 #include "game/state/level_quest.h"
+#include "game/world/interact/safe_object.h"
+#include "game/world/items/game_item.h"
 #include "hud_test.h"
 
 namespace vt {
@@ -63,6 +65,23 @@ TEST_F(Informers, FreshNewsGetsItsFullTime) {
   EXPECT_TRUE(Hud().findCardInformer->active() && Hud().subtitlesPanel->active());
   Pass(2);
   EXPECT_FALSE(Hud().findCardInformer->active() || Hud().subtitlesPanel->active());
+}
+
+TEST_F(Informers, ASafeShowsNoIconForAnEmptyPlaceAndPaysOnce) {
+  SafeObject& safe = *Spawn(R"(<Object use="Other/Safe" pos="9 0 9"/>)").Get<SafeObject>();
+  safe.item1index = SafeObject::kNoItem;
+  safe.item2index = 0;
+  safe.item3index = 1;
+  Hud().ShowSafeItemsInformer(safe);
+  const Object& informer = *Hud().safeItemsInformer;
+  EXPECT_FALSE(informer.At("ITEMS/0/IconBack/Icon").active());
+  EXPECT_EQ(informer.At<Image>("ITEMS/2/IconBack/Icon").sprite, safe.availableItems[1]->itemIcon);
+
+  Pass(0.5f);
+  Press(Key::E);
+  EXPECT_FALSE(informer.active());
+  Hud().SafeItemsInformerClickTake();
+  EXPECT_EQ(world->Find("ITEMS_FROM_CHESTS")->childCount(), 2);
 }
 
 TEST_F(Informers, MainQuestsStandOnTopAndEachQuestIsListedOnce) {
