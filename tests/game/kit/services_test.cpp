@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "game/kit/analytics/collect_analytics.h"
 #include "game/kit/debugger/debugger_engine.h"
 #include "game/kit/debugger/debugger_panel.h"
@@ -9,6 +7,7 @@
 #include "runtime/ui/rect.h"
 #include "runtime/ui/text.h"
 #include "support/game_test.h"
+#include "support/reported_events.h"
 
 namespace vt {
 namespace {
@@ -26,16 +25,6 @@ protected:
     analytics.Initialize();
     return analytics;
   }
-
-  static std::vector<std::string> Reported() {
-    const std::string file = Files::Read(AnalyticsService::Get().file()).value_or("");
-    std::vector<std::string> events;
-    for (const std::string_view line : Split(Trim(file), '\n')) {
-      auto event = nlohmann::ordered_json::parse(line);
-      events.push_back(event["name"].get<std::string>() + event["parameters"].dump());
-    }
-    return events;
-  }
 };
 
 TEST_F(Services, AnalyticsKeepNothingBeforeConsentAndSendOnceEventsOncePerInstallation) {
@@ -46,12 +35,14 @@ TEST_F(Services, AnalyticsKeepNothingBeforeConsentAndSendOnceEventsOncePerInstal
     Pass(1.3f);
     CollectAnalytics::LogEvent("once", "a\"b", 3, true, Once);
   }
-  EXPECT_THAT(Reported(), ElementsAre("Game_First_Opennull", R"(once{"a\"b":"3"})", R"(Game_Open{"open_number":2})"));
+  EXPECT_THAT(Reported(),
+              ElementsAre("Game_First_Opennull", R"(once{"a\"b":"3"})", R"(Game_Open{"open_number":2})"));
 }
 
 TEST_F(Services, TheAnalyticsFileDropsItsOldestLinesWhole) {
   Relaunch();
-  for (int i = 0; i < 200; ++i) CollectAnalytics::LogEvent("filler", "text", std::string(1000, 'x'), false, Infinity);
+  for (int i = 0; i < 200; ++i)
+    CollectAnalytics::LogEvent("filler", "text", std::string(1000, 'x'), false, Infinity);
   CollectAnalytics::LogEvent("last", true, Infinity);
   EXPECT_LE(std::filesystem::file_size(AnalyticsService::Get().file()), AnalyticsService::kLargestFile);
   EXPECT_EQ(Reported().back(), "lastnull");

@@ -4,7 +4,12 @@
 #include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/document_pager.h"
 #include "game/interface/windows/document_reader.h"
+#include "game/interface/windows/full_map_window.h"
 #include "game/interface/windows/level_up_window.h"
+#include "game/interface/windows/pause_menu.h"
+#include "game/interface/windows/rate_me.h"
+#include "game/interface/windows/supplies_window.h"
+#include "game/interface/windows/upgrades/register.h"
 #include "runtime/scene/schema.h"
 
 namespace vt {
@@ -12,6 +17,8 @@ namespace vt {
 void RegisterWindows() {
   Register<ChestItemSelector, DialogueParser, DocumentPager, DocumentReader>();
   Register<LevelUpWindow>();
+  Register<FullMapWindow, FullMapMoveArea, SuppliesWindow, PauseMenu, RateMe>();
+  RegisterUpgradesWindow();
 }
 
 }  // namespace vt

@@ -8,7 +8,6 @@
 namespace vt {
 
 class Text;
-class UpgradesWindow;
 struct Upgrade;
 
 /// The upgrades of one weapon, power or building. Each is a track, counted from 1: a caption, a row of pips
@@ -32,13 +31,13 @@ public:
   void BuyParam3() { Buy(3); }
   void BuyParam4() { Buy(4); }
 
-  Ref<UpgradesWindow> upgradesWindow;
   Ref<Text> param1Text, param2Text, param3Text, param4Text;
   Ref<Object> param1TransformValue, param2TransformValue, param3TransformValue, param4TransformValue;
   Ref<Object> param1ButtonUpgrade, param2ButtonUpgrade, param3ButtonUpgrade, param4ButtonUpgrade;
 
 protected:
-  TracksPanel(Price::Currency currency, std::string_view buySound) : _currency(currency), _buySound(buySound) {}
+  TracksPanel(Price::Currency currency, std::string_view buySound)
+      : _currency(currency), _buySound(buySound) {}
 
   /// Captions a track "Name: value" and shows its steps and its price. One without steps is left alone.
   void ShowTrack(int track, int nameText, float value, bool isPercent = false);

@@ -16,7 +16,7 @@ public:
   /// What a tile and the details both show of a perk.
   static void ShowPerk(const PlayerPerk& perk, Image& icon, Text& level, Object& pips);
 
-  void UdpateInfo() { ShowPerk(*perk, *iconImage, *lvlText, *valuesContainer); }
+  void UdpateInfo();
 
   void OnPointerClick(PointerEvent& event) override;
 
