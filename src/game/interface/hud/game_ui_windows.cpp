@@ -4,15 +4,14 @@
 #include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/document_reader.h"
 #include "game/interface/windows/level_up_window.h"
-<<<<<<< Updated upstream
 #include "game/interface/windows/teleport_window.h"
-    =======
+== == == =
 #include "game/interface/windows/rate_me.h"
 #include "game/interface/windows/upgrades/upgrades_window.h"
-    >>>>>>> Stashed changes
+             >>>>>>> Stashed changes
 #include "runtime/scene/scene.h"
 
-    namespace vt {
+             namespace vt {
 
   void GameUI::DescribeWindows(Schema<GameUI> & schema) {
     schema.Field<&GameUI::buildWindow>("buildWindow");
