@@ -8,7 +8,6 @@
 == == == =
 #include "game/interface/windows/rate_me.h"
 #include "game/interface/windows/upgrades/upgrades_window.h"
-             >>>>>>> Stashed changes
 #include "runtime/scene/scene.h"
 
              namespace vt {
