@@ -14,5 +14,6 @@ double MedianMilliseconds(int runs, FunctionRef<void()> work);
 // Each benchmark makes its own world; a hidden window of 1280 x 720 is open.
 void BenchFrame();
 void BenchChase();
+void BenchStep();
 
 }  // namespace vt

@@ -32,6 +32,7 @@ int main() try {
   vt::RegisterGame();
   vt::BenchFrame();
   vt::BenchChase();
+  vt::BenchStep();
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

@@ -35,6 +35,7 @@ void BattleArenaBuilding::Describe(Schema<BattleArenaBuilding>& schema) {
 
 void BattleArenaBuilding::OnCreate() {
   _ai = Get<BattleArenaBuildingAI>();
+  ui->SetRotation(kNoRotation);  // It faces the camera, whichever way the socket does.
   _energySlider = ui->At<Slider>("MiniUI/Canvas/Slider");
   _energySliderFill = _energySlider->At<Image>("Fill Area/Fill");
   _energyTextValue = _energySlider->At<Text>("_value");
