@@ -19,6 +19,8 @@ constexpr std::array kLap{Key::W, Key::D, Key::S, Key::A};
 
 /// A whole frame of the game but for the drawing, while the hero runs laps with a horde after him.
 void BenchStep() {
+  const TemporaryFolder data;  // Every hit on the hero writes the achievements.
+  Paths::SetData(data.path());
   World world;
   Instantiate(Content::Get().Template("state/Provider"));
   Object scene;
