@@ -2,6 +2,7 @@
 
 #include "game/state/perks_bd.h"
 #include "game/world/player/hero_test.h"
+#include "game/world/player/perks/player_perk.h"
 #include "game/world/player/player_movement_controller.h"
 
 namespace vt {
