@@ -4,6 +4,7 @@
 #include "game/world/arena/buildings/battle_arena_building.h"
 #include "game/world/arena/buildings/building_detectors.h"
 #include "game/world/arena/buildings/turrets.h"
+#include "game/world/items/equip_item.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/text.h"
@@ -42,6 +43,9 @@ protected:
 TEST_F(BuildingsTest, TheBlasterShootsTheNearestInSightWithItsUpgrades) {
   Grant(Entry(kBlaster).upgrade1, 4);
   Grant(Entry(kBlaster).upgrade3, 100);
+  EquipItem& remote = *Instantiate(Content::Get().Template("EquipItems/buildings_power")).Get<EquipItem>();
+  hero->EquipItem(remote);
+  const float bonus = 4 + remote.GetEffectValue();
   Wall(FromSocket(-1.8f, 0) + kUp, {0.4f, 3, 3});
   const Enemy& hidden = Target(-3, 0);
   Enemy& near = Target(4, 0);
@@ -49,7 +53,7 @@ TEST_F(BuildingsTest, TheBlasterShootsTheNearestInSightWithItsUpgrades) {
   const BattleArenaBuilding& turret = Build(kBlaster);
 
   TimeUntil([&] { return DamageTo(near) > 0; });
-  EXPECT_EQ(DamageTo(near), (turret.Get<TurretAI>()->attackPower + 4) * 1.5f);
+  EXPECT_EQ(DamageTo(near), (turret.Get<TurretAI>()->attackPower + bonus) * 1.5f);
   EXPECT_EQ(DamageTo(far), 0);
 
   near.Death();  // No enemy of the arena's, so nobody tells the turret.
