@@ -56,7 +56,7 @@ void BattleArena::StartArena() {
   GameUI::Instance()->invasionBattleArenaPanel->ShowPanel();
   LevelEngine::SendEvent(startArenaCustomEvent);
 
-  _musicBeforeArena = AudioEngine::Instance()->musicSource->clip;
+  musicBeforeArena = AudioEngine::Instance()->musicSource->clip;
   _announcement = Announce("BattleArenaStart", kStartSubtitle);
   Log::Info("[Battle Arena: {}] Start", arenaIdent);
 }
@@ -138,7 +138,7 @@ Routine BattleArena::Announce(std::string voiceLine, int subtitleId) {
   GameUI::Instance()->ShowSubtitles(Localise(subtitleId), length);
   co_await Seconds(length);
 
-  audio->PlayMusic(isWin ? _musicBeforeArena : audio->GetMusicForArena(), false, true, 1);
+  audio->PlayMusic(isWin ? musicBeforeArena : audio->GetMusicForArena(), false, true, 1);
 }
 
 void BattleArena::ShowBuildPrompts(bool shown) {

@@ -83,6 +83,7 @@ public:
   int spawnEnemyIndex = 0;
   int killedEnemy = 0;
   float playerGetDamage = 0;  ///< The hero adds to this while the arena runs.
+  Sound musicBeforeArena;
 
 private:
   void OnFrame() override;
@@ -107,7 +108,6 @@ private:
   bool _battle = false;  ///< The countdown is over.
   float _timeToStart = 1;
   float _timeToSpawn = 1;
-  Sound _musicBeforeArena;
   Routine _announcement;
 };
 

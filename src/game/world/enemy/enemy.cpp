@@ -63,7 +63,7 @@ void Enemy::Describe(Schema<Enemy>& schema) {
   schema.Method<&Enemy::Hit>("Hit").Method<&Enemy::Death>("Death");
 }
 
-void Enemy::OnCreate() { _startPosition = object().position(); }
+void Enemy::OnCreate() { startPosition = object().position(); }
 
 void Enemy::OnStart() {
   if (LevelEngine::InEditor())
@@ -79,7 +79,7 @@ void Enemy::Initialize(Ref<BattleArena> targetArena) {
     mainPower += std::trunc(mainPower * bonus / 100);
     hp = maxHp;
   }
-  _startPosition = object().position();
+  startPosition = object().position();
   agent->SetEnabled(true);
   if (targetArena) currArena = targetArena;
 }
@@ -96,10 +96,10 @@ void Enemy::OnFrame() {
 }
 
 void Enemy::Wander() {
-  _timeToWander -= Time::Delta();
-  if (_timeToWander <= 0) {
-    MoveToPoint(Common::GetRadiusPosition(_startPosition, wanderRadius));
-    _timeToWander = Random::Range(kShortestWander, kLongestWander);
+  timeToWander -= Time::Delta();
+  if (timeToWander <= 0) {
+    MoveToPoint(Common::GetRadiusPosition(startPosition, wanderRadius));
+    timeToWander = Random::Range(kShortestWander, kLongestWander);
   }
   animator->SetFloat("Move", Length(agent->velocity()));
 }

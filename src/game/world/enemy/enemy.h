@@ -65,6 +65,8 @@ public:
   bool isBusy = false;  ///< An attack is under way.
   Ref<Object> currentTarget;
   Ref<BattleArena> currArena;
+  float timeToWander = 1;
+  Vec3 startPosition{0};  ///< What it wanders round.
 
   float maxHp = 25;
   float mainPower = 4;
@@ -101,8 +103,6 @@ private:
   void Collapse();
 
   bool _death = false;
-  float _timeToWander = 1;
-  Vec3 _startPosition{0};
 };
 
 }  // namespace vt

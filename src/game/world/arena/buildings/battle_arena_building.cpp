@@ -34,27 +34,27 @@ void BattleArenaBuilding::Describe(Schema<BattleArenaBuilding>& schema) {
 }
 
 void BattleArenaBuilding::OnCreate() {
-  _ai = Get<BattleArenaBuildingAI>();
+  ai = Get<BattleArenaBuildingAI>();
   ui->SetRotation(kNoRotation);  // It faces the camera, whichever way the socket does.
-  _energySlider = ui->At<Slider>("MiniUI/Canvas/Slider");
-  _energySliderFill = _energySlider->At<Image>("Fill Area/Fill");
-  _energyTextValue = _energySlider->At<Text>("_value");
+  energySlider = ui->At<Slider>("MiniUI/Canvas/Slider");
+  energySliderFill = energySlider->At<Image>("Fill Area/Fill");
+  energyTextValue = energySlider->At<Text>("_value");
 }
 
 void BattleArenaBuilding::StartWork() {
-  _ai->EventAfterStartWork();
+  ai->EventAfterStartWork();
   SetWorking(true);
 }
 
 void BattleArenaBuilding::StopWork() {
-  _ai->EventAfterEndWork();
+  ai->EventAfterEndWork();
   SetWorking(false);
   ClearTarget();
 }
 
 void BattleArenaBuilding::SetWorking(bool working) {
   SetEnabled(working);
-  _ai->SetEnabled(working);
+  ai->SetEnabled(working);
   enemyDetector->object().SetActive(working);
   ui->SetActive(working);
   isWork = working;
@@ -64,7 +64,7 @@ void BattleArenaBuilding::OnFrame() {
   if (!isWork) return;
   // The detector looks only now and then, and no shot should go to a corpse meanwhile.
   if (currentTarget && currentTarget->Get<Enemy>()->dead()) ClearTarget();
-  _ai->Think();
+  ai->Think();
   if (spendEnergy <= 0) return;
   if (energy < maxEnergy) energy += GetEnergyRestoreSpeed() * Time::Delta();
   ShowEnergy();
@@ -72,9 +72,9 @@ void BattleArenaBuilding::OnFrame() {
 
 void BattleArenaBuilding::ShowEnergy() {
   const float share = energy / maxEnergy;
-  _energySlider->SetValue(share);
-  _energyTextValue->text = fmt::format("{}%", static_cast<int>(share * 100));
-  _energySliderFill->color = HasEnergyForAttack() ? blueEnergyColor : redEnergyColor;
+  energySlider->SetValue(share);
+  energyTextValue->text = fmt::format("{}%", static_cast<int>(share * 100));
+  energySliderFill->color = HasEnergyForAttack() ? blueEnergyColor : redEnergyColor;
 }
 
 int BattleArenaBuilding::GetCost() const {

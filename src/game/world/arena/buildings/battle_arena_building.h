@@ -57,17 +57,18 @@ public:
   Ref<Object> ui;
   Color blueEnergyColor, redEnergyColor;
 
+  // Found at its creation.
+  Ref<BattleArenaBuildingAI> ai;
+  Ref<Slider> energySlider;
+  Ref<Image> energySliderFill;
+  Ref<Text> energyTextValue;
+
 private:
   void OnCreate() override;
   void OnFrame() override;
 
   void SetWorking(bool working);
   void ShowEnergy();
-
-  Ref<BattleArenaBuildingAI> _ai;
-  Ref<Slider> _energySlider;
-  Ref<Image> _energySliderFill;
-  Ref<Text> _energyTextValue;
 };
 
 /// What a kind of building does while it works.
