@@ -4,21 +4,20 @@
 #include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/document_reader.h"
 #include "game/interface/windows/level_up_window.h"
-#include "game/interface/windows/teleport_window.h"
-== == == =
 #include "game/interface/windows/rate_me.h"
+#include "game/interface/windows/teleport_window.h"
 #include "game/interface/windows/upgrades/upgrades_window.h"
 #include "runtime/scene/scene.h"
 
-             namespace vt {
+namespace vt {
 
-  void GameUI::DescribeWindows(Schema<GameUI> & schema) {
-    schema.Field<&GameUI::buildWindow>("buildWindow");
-    schema.Field<&GameUI::dialogueParser>("dialogueParser").Field<&GameUI::documentReader>("documentReader");
-    schema.Field<&GameUI::chestItemSelector>("chestItemSelector");
-    schema.Field<&GameUI::teleportWindow>("teleportWindow");
-    schema.Field<&GameUI::levelUpWindow>("levelUpWindow");
-    schema.Field<&GameUI::upgradesWindow>("upgradesWindow").Field<&GameUI::rateMePanel>("rateMePanel");
-  }
+void GameUI::DescribeWindows(Schema<GameUI>& schema) {
+  schema.Field<&GameUI::buildWindow>("buildWindow");
+  schema.Field<&GameUI::dialogueParser>("dialogueParser").Field<&GameUI::documentReader>("documentReader");
+  schema.Field<&GameUI::chestItemSelector>("chestItemSelector");
+  schema.Field<&GameUI::teleportWindow>("teleportWindow");
+  schema.Field<&GameUI::levelUpWindow>("levelUpWindow");
+  schema.Field<&GameUI::upgradesWindow>("upgradesWindow").Field<&GameUI::rateMePanel>("rateMePanel");
+}
 
 }  // namespace vt
