@@ -10,8 +10,8 @@
 namespace vt {
 namespace {
 
-/// A corner this near counts as turned.
-constexpr float kCornerReach = 0.15f;
+/// Keys give only eight directions, so he would catch on a corner that he aimed at exactly.
+constexpr float kCornerBerth = 0.3f;
 
 constexpr Vec2 kKeyDirections[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
 
@@ -35,9 +35,14 @@ Route Route::To(Vec3 place) {
   const NavPath path = Navigation::FindPath(here, place);
   Route route{.length = path.Length(),
               .gap = Length(Flat(place - (path.corners.empty() ? here : path.corners.back())))};
-  const auto next = std::ranges::find_if(
-      path.corners, [&](Vec3 corner) { return Length(Flat(corner - here)) > kCornerReach; });
-  if (next != path.corners.end()) route.heading = Normalized(Flat(*next - here));
+  if (path.corners.size() < 2) return route;
+
+  Vec3 aim = path.corners[1];
+  if (path.corners.size() > 2) {
+    const Vec3 outwards = Normalized(Flat(aim - here)) + Normalized(Flat(aim - path.corners[2]));
+    aim += Normalized(outwards) * kCornerBerth;
+  }
+  route.heading = Normalized(Flat(aim - here));
   return route;
 }
 

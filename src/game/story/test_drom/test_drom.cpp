@@ -1,5 +1,6 @@
 #include "game/story/test_drom/test_drom.h"
 
+#include "game/interface/hud/game_ui.h"
 #include "game/state/audio_engine.h"
 #include "game/state/bag.h"
 #include "game/state/global_vars.h"
@@ -36,6 +37,10 @@ void TestDrom::Initialize() {
   GlobalVars::Instance()->SetVarValue("backup_power_work", 1);  // The teleports need it.
 
   const PlayerAttackController& arms = *Player::Instance()->playerAttackController;
+  for (const Ref<Weapon> weapon : arms.weaponsContainer->AllInChildren<Weapon>()) {
+    GameUI::Instance()->weaponSelectorPanel->Child(weapon->weaponIndex).SetActive(weapon->canEquip);
+    weapon->UpdateAmmoText();
+  }
   arms.GetWeapon(WeaponSlot::kPistol)->EquipWeapon();
   arms.GetPsi(0)->EquipPsi();
 
