@@ -22,6 +22,7 @@ constexpr float kPlaceGap = 0.8f;       ///< How far a place may lie from the wa
 constexpr float kObjectGap = 2;         ///< and a thing, which may be in a wall or on a table.
 constexpr float kStuckSeconds = 5;      ///< Long enough for a door to open.
 constexpr float kProgress = 1;          ///< Metres that count as getting on.
+constexpr float kLeastStep = 0.01f;     ///< In a frame; less means that something is in his way.
 constexpr float kHandOverSeconds = 20;  ///< How long the game may keep the hero before a command begins.
 constexpr float kLongestFight = 900;
 constexpr float kStalemateSeconds = 25;  ///< Then the foes are taken to be out of reach,
@@ -152,6 +153,7 @@ void Walk(Session& session, const std::string& destination, bool fightBack) {
 
   double truceEnd = 0;
   Vec3 lastPlace = hero->object().position();
+  std::optional<Vec3> lastStep;
   for (double stuckAt = Time::Now() + kStuckSeconds; CanPlay(hero); session.Step()) {
     if (IsLevelUpOpen()) {
       ChoosePerk(session);
@@ -169,7 +171,8 @@ void Walk(Session& session, const std::string& destination, bool fightBack) {
         stuckAt = Time::Now() + kStuckSeconds;
       }
       if (Time::Now() > stuckAt) Fail("the hero gets no further than {}", codec::Print(here));
-      SteerHero(route.heading);
+      SteerHero(route.heading, lastStep && Distance(here, *lastStep) < kLeastStep);
+      lastStep = here;
     }
   }
   Fighter::LetGo();

@@ -1,6 +1,7 @@
 #include "driver/hero_legs.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/world/player/player_movement_controller.h"
 #include "runtime/input/input.h"
@@ -17,12 +18,14 @@ constexpr Vec2 kKeyDirections[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1
 
 }  // namespace
 
-void SteerHero(Vec3 way) {
+void SteerHero(Vec3 way, bool blocked) {
   Vec2 axes(0);
   if (const auto legs = PlayerMovementController::Instance(); legs && way != Vec3(0)) {
-    axes = std::ranges::max(kKeyDirections, {}, [&](Vec2 keys) {
+    auto choices = std::to_array(kKeyDirections);
+    std::ranges::stable_sort(choices, std::greater{}, [&](Vec2 keys) {
       return glm::dot(way, Normalized(Flat(legs->rightDirection * keys.x + legs->forwardDirection * keys.y)));
     });
+    axes = choices[blocked ? 1 : 0];
   }
   Input::Get().SetKey(Key::W, axes.y > 0);
   Input::Get().SetKey(Key::S, axes.y < 0);

@@ -6,7 +6,8 @@
 namespace vt {
 
 /// Holds the keys that take the hero most nearly that way; zero lets go of them all.
-void SteerHero(Vec3 way);
+/// When he is `blocked`, the next best keys slide him off the corner that the best ones press him into.
+void SteerHero(Vec3 way, bool blocked = false);
 
 /// The way over the floor from the hero to a place, as things stand now.
 struct Route {
