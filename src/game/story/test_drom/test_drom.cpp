@@ -5,6 +5,7 @@
 #include "game/state/bag.h"
 #include "game/state/global_vars.h"
 #include "game/world/enemy/enemy.h"
+#include "game/world/optimisation/enemy_optimization.h"
 #include "game/world/player/perks/psi.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_attack_controller.h"
@@ -45,15 +46,23 @@ void TestDrom::Initialize() {
   arms.GetPsi(0)->EquipPsi();
 
   for (const Ref<Enemy> enemy : At("ENEMY").AllInChildren<Enemy>()) {
-    if (enemiesCantMove) enemy->agent->SetEnabled(false);
     if (enemiesHaveMoreHP) enemy->hp = enemy->maxHp = kSturdyEnemyHp;
   }
+  if (enemiesCantMove) PinEnemies();
 
   if (!moreCurrency) return;
   Bag& bag = *Bag::Instance();
   bag.AddCredit(kExtraCredits);
   bag.AddZ(kExtraZ);
   bag.AddSpares(kExtraSpares);
+}
+
+Routine TestDrom::PinEnemies() {
+  co_await NextFrame();  // An enemy switches its agent on when it starts, and again when it first wakes.
+  for (const Ref<Enemy> enemy : At("ENEMY").AllInChildren<Enemy>()) {
+    enemy->Get<EnemyOptimization>()->RemoveOptimization();
+    enemy->agent->SetEnabled(false);
+  }
 }
 
 }  // namespace vt

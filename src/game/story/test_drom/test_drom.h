@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/scene/component.h"
+#include "runtime/scene/routine.h"
 
 namespace vt {
 
@@ -22,6 +23,7 @@ private:
   void OnStart() override { Initialize(); }
 
   void Initialize();
+  Routine PinEnemies();
 };
 
 }  // namespace vt

@@ -13,6 +13,7 @@ void EnemyOptimization::Describe(Schema<EnemyOptimization>& schema) {
 
 bool EnemyOptimization::Sleep() {
   if (e->dead() || e->currentTarget) return false;
+  _couldWalk = e->agent->enabled();
   SetAwake(false);
   return true;
 }
@@ -26,7 +27,7 @@ bool EnemyOptimization::Wake() {
 void EnemyOptimization::SetAwake(bool awake) {
   e->isWork = awake;
   e->animator->SetEnabled(awake);
-  e->agent->SetEnabled(awake);
+  e->agent->SetEnabled(awake && _couldWalk);
   object().Child(0).SetActive(awake);
   object().Child(1).SetActive(awake);
 }

@@ -18,6 +18,8 @@ private:
   bool Wake() override;
 
   void SetAwake(bool awake);
+
+  bool _couldWalk = true;
 };
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "game/world/floor/level_engine.h"
 #include "game/world/interact/door.h"
 #include "game/world/items/game_item.h"
+#include "game/world/optimisation/optimization_component.h"
 #include "runtime/navigation/nav_agent.h"
 #include "runtime/navigation/navigation.h"
 #include "runtime/physics/collider.h"
@@ -37,6 +38,11 @@ TEST_F(BuiltFloor, IsRegisteredPreparedAndWalkable) {
 
   EXPECT_FALSE(hub.FindObject(kOpenDoorId)->Get<BoxCollider>()->enabled());
   EXPECT_TRUE(Navigation::FindPath({0, 0, 37}, {0, 0, 43}).complete) << "through an open door";
+  for (const Vec3 foot : {Vec3(19, 0, 17), Vec3(23, 0, 23)}) {
+    const auto path = Navigation::FindPath(foot, {23, 1, 17});
+    EXPECT_THAT(path.corners.back(), IsNear(Vec3(23, 1, 17), 0.3f)) << "up the stairs and the ramp";
+    EXPECT_LE(path.corners.size(), 3);
+  }
 }
 
 TEST_F(BuiltFloor, FogCoversTheGroundRowByRow) {
@@ -86,6 +92,8 @@ TEST_F(BuiltFloor, TestDromSetsUpTargetPractice) {
     <TestDrom enemiesCantMove="true" enemiesHaveMoreHP="true" moreCurrency="true"/>
     <Edit path="ENEMY"><Object name="Target" use="Enemy/Enemy1" pos="0 0 14"/></Edit>)");
   const Enemy& target = level.At<Enemy>("ENEMY/Target");
+  target.Get<OptimizationComponent>()->ApplyOptimization();
+  target.Get<OptimizationComponent>()->RemoveOptimization();
   EXPECT_EQ(target.hp, 300);
   EXPECT_FALSE(target.agent->enabled());
   EXPECT_EQ(Bag::Instance()->credit, 10'000);
