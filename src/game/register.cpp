@@ -1,8 +1,10 @@
 #include "game/register.h"
 
 #include "game/interface/hud/register.h"
+#include "game/interface/menu/register.h"
 #include "game/interface/windows/register.h"
 #include "game/kit/localisation/register.h"
+#include "game/kit/register.h"
 #include "game/kit/widgets/register.h"
 #include "game/state/register.h"
 #include "game/story/showroom/register.h"
@@ -18,7 +20,6 @@
 #include "game/world/optimisation/register.h"
 #include "game/world/player/register.h"
 #include "game/world/props/register.h"
-#include "game/kit/register.h"
 #include "runtime/register.h"
 
 namespace vt {
@@ -41,6 +42,7 @@ void RegisterGame() {
   RegisterHud();
   RegisterCameras();
   RegisterWindows();
+  RegisterMenu();
   RegisterShowroom();
   RegisterTestDrom();
   RegisterKit();

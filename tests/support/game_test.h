@@ -16,7 +16,7 @@ protected:
 
   /// Starts a floor with the hero, the cameras and the HUD on 60 x 60 m of bare ground, and lets it settle.
   /// `level` goes inside "[LEVEL]": <Edit path="ENEMY"><Object use="Enemy/..."/></Edit>.
-  Object& StartFloor(std::string_view level = {}) {
+  Object& StartFloor(std::string_view level = {}, float settleSeconds = 0.2f) {
     Object scene;
     ObjectReader::Apply(XmlElement::Parse(fmt::format(R"(<Scene>
       <Object name="[LEVEL]" use="floor/Level" LevelEngine.gameUI="/[GAME]/GameUI">{}</Object>
@@ -25,7 +25,7 @@ protected:
                                                       level)),
                         scene);
     world->ReplaceScene(scene);
-    Pass(0.2f);
+    Pass(settleSeconds);
     return *world->Find("[LEVEL]");
   }
 };

@@ -1,6 +1,7 @@
 #include "game/state/achievements_bd.h"
 
 #include "game/interface/hud/game_ui.h"
+#include "game/state/saves/save_game_module.h"
 #include "runtime/core/lists.h"
 #include "runtime/scene/schema.h"
 
@@ -29,6 +30,7 @@ void AchievementsBD::AddAchievementsProgress(std::string_view ident, int value) 
   Achievement* achievement = FindBy(achievements, &Achievement::ident, ident);
   if (!achievement) Fail("there is no achievement \"{}\"", ident);
   achievement->AddProgress(value);
+  SaveGameModule::Instance()->StartSaveAchievements();
 }
 
 int AchievementsBD::GetTotalAchievementsCount() const {

@@ -21,6 +21,7 @@ void AudioEngine::Describe(Schema<AudioEngine>& schema) {
   schema.Field<&AudioEngine::soundsBD>("soundsBD").Field<&AudioEngine::voicesContent>("voicesContent");
   schema.Method<&AudioEngine::PlayMusic>("PlayMusic").Method<&AudioEngine::PauseMusic>("PauseMusic");
   schema.Method<&AudioEngine::StopMusic>("StopMusic").Method<&AudioEngine::PlayVoice>("PlayVoice");
+  schema.Method<&AudioEngine::PlayUI>("PlayUI");
 }
 
 void AudioEngine::PlayMusic(Sound clip, bool immidiate, bool loop, float musicVolume) {

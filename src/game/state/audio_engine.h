@@ -26,6 +26,8 @@ public:
   /// A sound that finds every player busy is dropped.
   void PlaySound(Sound clip, bool withPitch = false, float volume = 1);
   void PlaySound(std::string_view clipIdent, bool withPitch = false, float volume = 1);
+  /// What a button is bound to.
+  void PlayUI(Sound clip) { PlaySound(clip); }
   void PlaySound3D(Sound clip, Vec3 position, bool withPitch = false, float volume = 1);
   Ref<AudioSoundPlayer> GetFreeSoundPlayer() const;
 

@@ -11,6 +11,8 @@
 #include "game/state/perks_bd.h"
 #include "game/state/provider.h"
 #include "game/state/quests_bd.h"
+#include "game/state/saves/load_game_module.h"
+#include "game/state/saves/save_game_module.h"
 #include "game/state/story_resources.h"
 #include "runtime/scene/schema.h"
 
@@ -20,6 +22,7 @@ void RegisterState() {
   Register<AudioEngine, AudioEngineClips, AudioSoundPlayer, AudioVoice>();
   Register<Provider, Common, Bag, GlobalVars, QuestsBD, StoryResources>();
   Register<AchievementsBD, DocumentsBD, PerksBD, BattleArenaBuildingsBD>();
+  Register<SaveGameModule, LoadGameModule>();
 }
 
 }  // namespace vt

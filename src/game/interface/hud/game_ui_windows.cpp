@@ -1,4 +1,6 @@
 #include "game/interface/hud/game_ui.h"
+#include "game/interface/menu/loading_panel.h"
+#include "game/interface/menu/save_game_window.h"
 #include "game/interface/windows/build_window.h"
 #include "game/interface/windows/chest_item_selector.h"
 #include "game/interface/windows/dialogue_parser.h"
@@ -17,6 +19,7 @@ void GameUI::DescribeWindows(Schema<GameUI>& schema) {
   schema.Field<&GameUI::chestItemSelector>("chestItemSelector");
   schema.Field<&GameUI::teleportWindow>("teleportWindow");
   schema.Field<&GameUI::levelUpWindow>("levelUpWindow");
+  schema.Field<&GameUI::saveGameWindow>("saveGameWindow").Field<&GameUI::loadingPanel>("loadingPanel");
   schema.Field<&GameUI::upgradesWindow>("upgradesWindow").Field<&GameUI::rateMePanel>("rateMePanel");
 }
 

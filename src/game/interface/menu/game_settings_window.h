@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/interface/windows/game_window.h"
+#include "runtime/scene/component.h"
 
 namespace vt {
 
@@ -10,7 +10,7 @@ class ContentSelector;
 class Slider;
 
 /// Language, volumes, picture and interface options. Each choice is stored and applied as it is made.
-class GameSettingsWindow : public GameWindow {
+class GameSettingsWindow : public Component {
 public:
   static void Describe(Schema<GameSettingsWindow>& schema);
 

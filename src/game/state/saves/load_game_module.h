@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/state/saves/load_game_slot_data.h"
-#include "runtime/core/files.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -35,17 +34,18 @@ public:
   void LoadLevel();
   void LoadPlayer();
   /// Whether both have run for the floor that is being played.
-  bool FloorIsRestored() const;
+  bool FloorIsRestored() const { return static_cast<bool>(_restoredFloor); }
+  /// Whether one of them failed. Such a floor is not the player's game, and must not be saved over it.
+  bool FloorIsSpoilt() const { return static_cast<bool>(_spoiltFloor); }
 
   void LoadAchievements();
 
-  Path saveFolderPath;
-  Path tempSavePath;
-
 private:
-  void OnCreate() override;
+  template <class File>
+  void RestoreFrom(std::string_view fileName, void (*restore)(const File&));
 
   Ref<LevelEngine> _restoredFloor;
+  Ref<LevelEngine> _spoiltFloor;
 };
 
 }  // namespace vt

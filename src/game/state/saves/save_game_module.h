@@ -1,10 +1,7 @@
 #pragma once
 
 #include <set>
-#include <string_view>
 
-#include "runtime/core/files.h"
-#include "runtime/core/function_ref.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -16,7 +13,7 @@ public:
 
   static constexpr int kCheckpointSlot = 0;
 
-  /// False, with a notice, when the slot could not be written; it is then as it was.
+  /// False, with a notice, when the slot could not be written; it is whole all the same.
   /// While the floor is not restored yet, or a dialogue's event is still due, the save waits its turn.
   bool SaveGame(int slot);
   /// What a floor change does first. False, with a notice, when it failed: the hero should then stay.
@@ -30,10 +27,6 @@ public:
 
   /// For when the game that asked for them is given up.
   void DropWaitingSaves() { _waitingSlots.clear(); }
-
-  Path saveFolderPath;
-  Path tempSavePath;
-  Path achievementsSavePath;
 
 private:
   void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/hud/quests_panel.h"
 #include "game/state/quests_bd.h"
+#include "game/state/saves/load_game_module.h"
 #include "game/world/behaviours/fade_black.h"
 #include "game/world/floor/floor_preparation.h"
 #include "game/world/floor/game_object_layer.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kFadeInSpeed = 0.4f;
 constexpr float kFadeInDelay = 0.5f;
+constexpr float kLevelRestoreDelay = 0.04f;
+constexpr float kHeroRestoreDelay = 0.03f;  // After the floor.
 constexpr float kAmbienceFadeSeconds = 2;
 
 }  // namespace
@@ -89,10 +92,19 @@ void LevelEngine::OnCreate() {
 
 void LevelEngine::OnStart() {
   if (isEditorLevel) return;
+  RestoreSavedState();
   gameUI->fadeBlack->FromBlack(kFadeInSpeed, false, kFadeInDelay);
   for (const LevelQuest& quest : QuestsBD::Instance()->bd) {
     if (quest.IsUnderWay()) gameUI->questsPanel->ShowQuestInformer(quest, false);
   }
+}
+
+// By then every object of the floor has started, and cannot undo what is restored.
+Routine LevelEngine::RestoreSavedState() {
+  co_await Seconds(kLevelRestoreDelay);
+  LoadGameModule::Instance()->LoadLevel();
+  co_await Seconds(kHeroRestoreDelay);
+  LoadGameModule::Instance()->LoadPlayer();
 }
 
 void LevelEngine::OnFrame() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/world/floor/level_records.h"
+#include "runtime/scene/routine.h"
 
 namespace vt {
 
@@ -67,6 +68,8 @@ private:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+
+  Routine RestoreSavedState();
 
   Color _fromAmbienceColor = kClear;
   Color _targetAmbienceColor = kClear;

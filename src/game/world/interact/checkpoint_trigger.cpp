@@ -2,6 +2,7 @@
 
 #include "game/interface/hud/game_ui.h"
 #include "game/state/audio_engine.h"
+#include "game/state/saves/load_game_module.h"
 #include "game/state/saves/save_game_module.h"
 #include "runtime/scene/scene.h"
 
@@ -13,7 +14,9 @@ void CheckpointTrigger::Describe(Schema<CheckpointTrigger>& schema) {
 
 void CheckpointTrigger::PrepareObject() { object().Child(0).Hide(); }
 
-void CheckpointTrigger::OnHeroEnter() {
+// A floor starts with the hero at its arrival point, and learns only a moment later what he has used before.
+Routine CheckpointTrigger::ActivateOnceRestored() {
+  while (!LoadGameModule::Instance()->FloorIsRestored()) co_await NextFrame();
   if (!_alreadyUsed) OnInteract();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/world/interact/interact_object.h"
 #include "runtime/audio/sound.h"
+#include "runtime/scene/routine.h"
 
 namespace vt {
 
@@ -16,8 +17,10 @@ public:
   Sound activateClip;
 
 private:
-  void OnHeroEnter() override;
+  void OnHeroEnter() override { ActivateOnceRestored(); }
   void OnHeroExit() override {}
+
+  Routine ActivateOnceRestored();
 };
 
 }  // namespace vt

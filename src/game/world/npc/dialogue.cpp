@@ -35,7 +35,9 @@ bool Dialogue::IsMonologue() const {
 }
 
 Routine Dialogue::UseNodeWithDelay(DialogueNode node) {
+  ++_eventsDue;
   co_await Seconds(node.useNodeAfterTime);
+  --_eventsDue;
   if (node.nodeAction == DialogueNode::NodeAction::TriggerEvent) node.CallNodeEvent();
 }
 

@@ -23,6 +23,8 @@ public:
   bool IsMonologue() const;
   /// Sends an event node's event after its delay, whatever has become of the talk by then.
   Routine UseNodeWithDelay(DialogueNode node);
+  /// Whether such an event is still to be sent. A save waits for it.
+  bool HasEventDue() const { return _eventsDue > 0; }
 
   std::string ident;
   std::vector<DialogueNode> dialogueNodes;
@@ -31,6 +33,8 @@ public:
 
 private:
   Ref<Object> FindSpeaker(std::string_view npcIdent) const;
+
+  int _eventsDue = 0;
 };
 
 }  // namespace vt

@@ -1,0 +1,72 @@
+#include "game/interface/menu/loading_panel.h"
+
+#include "game/interface/hud/game_ui.h"
+#include "game/kit/localisation/qolt_localizator.h"
+#include "game/world/floor/level_engine.h"
+#include "game/world/player/player.h"
+#include "runtime/scene/scene.h"
+#include "runtime/scene/scenes.h"
+#include "runtime/ui/slider.h"
+#include "runtime/ui/text.h"
+
+namespace vt {
+namespace {
+
+constexpr float kBarSpeed = 0.25f;
+constexpr float kReadingShare = 1;  // The end of the bar, which the real load fills.
+
+}  // namespace
+
+void LoadingPanel::Describe(Schema<LoadingPanel>& schema) {
+  using Self = LoadingPanel;
+  schema.Field<&Self::textTip>("textTip").Field<&Self::sliderLoading>("sliderLoading");
+  schema.Field<&Self::tipsLocalizId>("tipsLocalizId").Field<&Self::nextScene>("nextScene");
+  schema.Method<&Self::StartLoadScene>("StartLoadScene");
+}
+
+void LoadingPanel::StartLoadScene(const std::string& targetSceneName, float loadingTime) {
+  if (!nextScene.empty()) return;
+  // Found out now, while there is still a scene to stay in.
+  if (!Scenes::Get().Exists(targetSceneName)) Fail("there is no scene \"{}\"", targetSceneName);
+
+  textTip->text = tipsLocalizId.empty() ? "" : Localise(Random::Pick(tipsLocalizId));
+  nextScene = targetSceneName;
+  _targetLoadingTime = loadingTime;
+  _loadValue = 0;
+  sliderLoading->max = loadingTime + kReadingShare;
+  sliderLoading->SetValue(0);
+  _process = true;
+  ShutDownOldScene();
+  object().Show();
+}
+
+// The stores already belong to what comes next: no monster, key or timer of the old scene may reach them.
+void LoadingPanel::ShutDownOldScene() {
+  if (const Ref<Player> hero = Player::Instance()) hero->object().Hide();
+  if (const Ref<LevelEngine> level = LevelEngine::Instance()) level->object().Hide();
+  for (Object& sibling : object().parent()->children()) sibling.Hide();
+  if (const Ref<GameUI> hud = object().GetInParents<GameUI>()) hud->SetEnabled(false);
+}
+
+void LoadingPanel::OnFrame() {
+  if (!_process) return;
+  Time::SetScale(0);  // Every frame, since an advert that closes lets time run again.
+  if (_loadValue < _targetLoadingTime) {
+    _loadValue += kBarSpeed * Time::RealDelta();
+  } else {
+    _loadValue = _targetLoadingTime;
+    _process = false;
+    LoadScenePROCESS();
+  }
+  sliderLoading->SetValue(_loadValue);
+}
+
+Routine LoadingPanel::LoadScenePROCESS() {
+  Scenes::Get().LoadInBackground(nextScene);
+  do co_await NextFrame();
+  while (!Scenes::Get().IsReady());
+  sliderLoading->SetValue(_loadValue + kReadingShare);
+  Scenes::Get().Activate();
+}
+
+}  // namespace vt

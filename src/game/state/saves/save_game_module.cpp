@@ -1,0 +1,118 @@
+#include "game/state/saves/save_game_module.h"
+
+#include "game/interface/hud/notification_informer.h"
+#include "game/kit/localisation/qolt_localizator.h"
+#include "game/state/achievements_bd.h"
+#include "game/state/saves/achievements_file.h"
+#include "game/state/saves/load_game_module.h"
+#include "game/state/saves/saved_game.h"
+#include "game/state/saves/snapshots.h"
+#include "game/world/floor/level_engine.h"
+#include "game/world/npc/dialogue.h"
+#include "game/world/player/player.h"
+#include "runtime/scene/scene.h"
+#include "runtime/scene/scenes.h"
+
+namespace vt {
+namespace {
+
+using NoticeColor = NotificationInformer::ColorType;
+
+constexpr int kSavedText = 242;
+constexpr std::string_view kFailedText = "Не удалось сохранить игру";
+
+/// Until then a save would hold the authored hero, or a story that has lost a beat.
+bool FloorIsSettled() {
+  if (!LoadGameModule::Instance()->FloorIsRestored()) return false;
+  const auto dialogues = LevelEngine::Instance()->dialoguesParent->AllInChildren<Dialogue>();
+  return std::ranges::none_of(dialogues, [](Ref<Dialogue> dialogue) { return dialogue->HasEventDue(); });
+}
+
+/// Returns whether it worked, and tells the player when it did not.
+bool Attempt(FunctionRef<void()> save) {
+  try {
+    if (LoadGameModule::Instance()->FloorIsSpoilt()) Fail("the floor was not restored");
+    save();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning("Saving failed: {}", error.what());
+    NotificationInformer::Instance()->ShowInfo(Localise(kFailedText), NoticeColor::ErrorRed);
+    return false;
+  }
+}
+
+}  // namespace
+
+void SaveGameModule::Describe(Schema<SaveGameModule>& schema) {
+  schema.Method<&SaveGameModule::SaveGame>("SaveGame")
+      .Method<&SaveGameModule::SaveGameInCache>("SaveGameInCache");
+}
+
+void SaveGameModule::OnCreate() {
+  for (int slot = 0; slot < SaveFolder::kSlotCount; ++slot)
+    Guard([slot] { SaveFolder::Slot(slot).Repair(); });
+  SaveFolder::WorkingCopy().Replace({});
+}
+
+void SaveGameModule::OnFrame() {
+  if (!_waitingSlots.empty() && FloorIsSettled()) WriteWaitingSlots();
+}
+
+bool SaveGameModule::SaveGame(int slot) {
+  if (FloorIsSettled()) return WriteSlot(slot);
+  _waitingSlots.insert(slot);
+  return true;
+}
+
+bool SaveGameModule::SaveGameInCache() {
+  if (!LoadGameModule::Instance()->FloorIsRestored()) return true;  // The working copy still holds the truth.
+  WriteWaitingSlots();                                              // What they wait for ends with the floor.
+  return Attempt([this] {
+    SavePlayer();
+    SaveLevel();
+  });
+}
+
+void SaveGameModule::WriteWaitingSlots() {
+  for (const int slot : std::exchange(_waitingSlots, {})) WriteSlot(slot);
+}
+
+bool SaveGameModule::WriteSlot(int slot) {
+  const bool saved = Attempt([&] {
+    if (Player::Instance()->dead()) Fail("the hero is dead");
+    SavePlayer();
+    SaveLevel();
+    // Read back first: what could not be loaded must not take the place of what can.
+    SaveFolder::Slot(slot).Replace(SavedGame(SaveFolder::WorkingCopy()).files);
+  });
+  if (!saved) return false;
+  if (slot != kCheckpointSlot)
+    NotificationInformer::Instance()->ShowInfo(Localise(kSavedText), NoticeColor::SuccesGreen);
+  Log::Info("Save game succesfull");
+  return true;
+}
+
+void SaveGameModule::SavePlayer() {
+  PlayerFile file;
+  CaptureStores(file);
+  CaptureHero(file);
+  SaveFolder::WorkingCopy().Write(SaveFolder::kPlayerFile, SaveDocument::Write(std::move(file)));
+}
+
+void SaveGameModule::SaveLevel() {
+  SaveFolder::WorkingCopy().Write(SaveFolder::LevelFileName(Scenes::Get().activeName()),
+                                  SaveDocument::Write(GenerateLevelSaveData()));
+}
+
+void SaveGameModule::SaveAchievements() {
+  AchievementsFile file;
+  for (const Achievement& achievement : AchievementsBD::Instance()->achievements) {
+    file.entries.push_back({achievement.ident, achievement.currProgress});
+  }
+  // Every kill and coin comes through here, which is too often to wait for the disk.
+  const std::error_code error =
+      Files::Write(SaveFolder::AchievementsFile(), SaveDocument::Write(std::move(file)), Files::Sync::No);
+  if (error) Log::Warning("The achievements could not be saved: {}", error.message());
+}
+
+}  // namespace vt

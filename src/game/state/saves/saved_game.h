@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/state/saves/player_file.h"
+#include "game/state/saves/save_folder.h"
+
+namespace vt {
+
+/// The files of one game, read whole and found sound.
+struct SavedGame {
+  /// Throws when a file is damaged, or that of the hero or of the floor that he is on is missing.
+  explicit SavedGame(const SaveFolder& folder);
+
+  SaveFiles files;
+  PlayerFile player;
+};
+
+}  // namespace vt
