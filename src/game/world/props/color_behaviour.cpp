@@ -20,7 +20,7 @@ void ColorBehaviour::SetColor(int index) {
 
 void ColorBehaviour::SetBehaviour(BehaviourType type) {
   behaviourType = type;
-  _dimmed = false;
+  _behaviourStep = 0;
   _behaviourProcess = 1;
   SetColor(currColorIndex);
   SetEnabled(type != BehaviourType::Static);
@@ -34,11 +34,11 @@ void ColorBehaviour::OnFrame() {
     _behaviourProcess -= step;
     if (_behaviourProcess > 0) return;
     _behaviourProcess = 1;
-    _dimmed = !_dimmed;
-    Paint(_dimmed ? greyColor : targetColor);
+    _behaviourStep = 1 - _behaviourStep;
+    Paint(_behaviourStep == 1 ? greyColor : targetColor);
   } else if (behaviourType == BehaviourType::PingPong) {
-    _behaviourProcess = std::clamp(_behaviourProcess + (_dimmed ? step : -step), 0.0f, 1.0f);
-    if (_behaviourProcess == (_dimmed ? 1 : 0)) _dimmed = !_dimmed;
+    _behaviourProcess = std::clamp(_behaviourProcess + (_behaviourStep == 1 ? step : -step), 0.0f, 1.0f);
+    if (_behaviourProcess == static_cast<float>(_behaviourStep)) _behaviourStep = 1 - _behaviourStep;
     Paint(Lerp(greyColor, targetColor, _behaviourProcess));
   }
 }

@@ -31,7 +31,7 @@ private:
 
   virtual void Paint(Color color) = 0;
 
-  bool _dimmed = false;  ///< A blink is in its dark half, or a pulse on its way back up.
+  int _behaviourStep = 0;  ///< 1 while a blink is dark, or a pulse is on its way back up.
   float _behaviourProcess = 1;
 };
 

@@ -27,13 +27,15 @@ void TrapPipeSteam::OnStart() {
 
 void TrapPipeSteam::OnFrame() {
   if (workType != WorkType::Period) return;
-  _timer -= Time::Delta();
-  if (_timer <= 0) SetSteaming(!_steamInProcess);
+  float& timer = _steamInProcess ? _durationTimer : _delayTimer;
+  timer -= Time::Delta();
+  if (timer <= 0) SetSteaming(!_steamInProcess);
 }
 
 void TrapPipeSteam::SetSteaming(bool steaming) {
   _steamInProcess = steaming;
-  _timer = steaming ? duration : delay;
+  _delayTimer = delay;
+  _durationTimer = duration;
   hitTrigger->SetActive(steaming && workType == WorkType::Period);
 
   // Hiding the steam stops it, so it must know by itself whether to go on when it is shown again.

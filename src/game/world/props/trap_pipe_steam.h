@@ -29,7 +29,8 @@ private:
   void SetSteaming(bool steaming);
 
   bool _steamInProcess = false;
-  float _timer = 0;  ///< What is left of the jet, or of the pause before the next.
+  float _delayTimer = 0;
+  float _durationTimer = 0;
 };
 
 }  // namespace vt
