@@ -76,7 +76,7 @@ TEST_F(StoryObjects, TheMetalWallIsCutOnlyWithTheToolWhichIsKept) {
 }
 
 TEST_F(StoryObjects, TheElevatorLeavesOnlyForAnotherOpenFloorWithNobodyWaiting) {
-  ElevatorPanel& panel = Approach<ElevatorPanel>("ElevatorPanel", R"(ElevatorPanel._currFloor="0")");
+  ElevatorPanel& panel = Approach<ElevatorPanel>("ElevatorPanel", R"(ElevatorPanel._currFloor="1")");
   const std::string& destination = Hud().loadingPanel->nextScene;
   const auto choose = [&](std::string_view floor) {
     panel.OnInteract();
@@ -85,17 +85,17 @@ TEST_F(StoryObjects, TheElevatorLeavesOnlyForAnotherOpenFloorWithNobodyWaiting) 
   };
   choose("Floor2");
   EXPECT_TRUE(InCloseUp() && panel.ui->At("Tutorial").active());
-  choose("Floor0");
+  choose("Floor1");
   EXPECT_FALSE(InCloseUp());
   EXPECT_EQ(destination, "");
 
   LevelQuest& companion = AcceptedQuest("kesh_help");
-  panel.ClickButtonSelectFloor(1);
+  panel.ClickButtonSelectFloor(0);
   EXPECT_EQ(destination, "");
 
   companion.questStatus = LevelQuest::QuestStatus::Completed;
-  panel.ClickButtonSelectFloor(1);
-  EXPECT_EQ(destination, "Floor1");
+  panel.ClickButtonSelectFloor(0);
+  EXPECT_EQ(destination, "Floor0");
   EXPECT_EQ(Preferences::GetInt("floor0_step9"), 1);
 }
 

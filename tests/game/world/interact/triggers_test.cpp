@@ -83,7 +83,7 @@ TEST_F(Triggers, ACheckpointSavesIntoTheFirstSlotOnce) {
   const CheckpointTrigger& checkpoint = Approach<CheckpointTrigger>("Checkpoint");
   Object& informer = Hud().At("Main/CheckPointInformer");
   EXPECT_TRUE(checkpoint.alreadyUsed() && informer.active());
-  EXPECT_EQ(LoadGameModule::Instance()->GetLastWriteSlotForContinue(), 0);
+  EXPECT_NE(LoadGameModule::Instance()->GetLoadGameSlotsData()[0].saveDate, "none");
 
   informer.Hide();
   StepAway();
