@@ -33,7 +33,7 @@ bool Session::PassUntil(float seconds, FunctionRef<bool()> done) {
 }
 
 void Session::Restart(const std::string& scene) {
-  _world.emplace(World::Options{.seed = _options.seed++});
+  _world.emplace(World::Options{.content = _options.content, .seed = _options.seed++});
   Screen::Get().size = _options.size;
   Device::Get().simulatedLanguage = _options.language;
   _options.program->launch(scene.empty() ? _options.program->firstScene : scene);

@@ -17,6 +17,7 @@ public:
   struct Options {
     const Program* program = nullptr;
     std::string scene;  ///< The program's first scene when empty.
+    Path content = Paths::Content();
     std::string language = "en";
     uint64_t seed = 1;
     glm::ivec2 size{1280, 720};
@@ -41,6 +42,8 @@ public:
   RandomStream random;
   /// Where the fingers that are down lie.
   std::map<int, Vec2> fingers;
+  /// Values by their references, kept over a restart.
+  std::map<std::string, std::string> remembered;
 
 private:
   Options _options;

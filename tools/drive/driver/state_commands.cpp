@@ -39,6 +39,14 @@ void Until(Session& session, Arguments arguments) {
   Expect(session, arguments);
 }
 
+void Unchanged(Session& session, Arguments) {
+  if (session.remembered.empty()) Fail("nothing is remembered");
+  for (const auto& [reference, before] : session.remembered) {
+    const std::string now = Reference::Read(reference);
+    if (!Holds(now, "==", before)) Fail("{} was {} and is {}", reference, before, now);
+  }
+}
+
 void Set(Session&, Arguments arguments) {
   if (arguments[0] == "timeScale")
     Time::SetScale(Number(arguments[1]));
@@ -70,6 +78,8 @@ constexpr Command kCommands[] = {
      [](Session& session, Arguments a) { session.Pass(Number(a[0])); }},
     {"expect REF OP VALUE", "checks now; OP is == != < <= > >= or has", Expect},
     {"until REF OP VALUE [S]", "waits for it, 30 s at most unless given", Until},
+    {"remember REF", "notes a value", [](Session& s, Arguments a) { s.remembered[a[0]] = Reference::Read(a[0]); }},
+    {"expect-unchanged", "checks that all noted values are as they were", Unchanged},
     {"print REF", "shows a value",
      [](Session&, Arguments a) { fmt::print("{} = {}\n", a[0], Reference::Read(a[0])); }},
     {"set REF VALUE", "sets a field; none is the empty link", Set},
