@@ -102,9 +102,9 @@ void RestoreHero(const PlayerFile& file) {
   hero.currLevel = file.hero.level;
   hero.currExp = file.hero.exp;
   hero.expToLevel = Common::Instance()->GetExpToLevel(hero.currLevel);
-  hero.hpUpgardeStep = file.hero.hpStep;
-  hero.energyUpgradeStep = file.hero.mpStep;
-  hero.armorUpgradeStep = file.hero.armorStep;
+  hero.hpUpgardeStep = std::min(file.hero.hpStep, Player::kLastStatStep);
+  hero.energyUpgradeStep = std::min(file.hero.mpStep, Player::kLastStatStep);
+  hero.armorUpgradeStep = std::min(file.hero.armorStep, Player::kLastStatStep);
 
   RestoreArms(*hero.playerAttackController, file);
   for (const PlayerFile::Perk& saved : file.perks) {

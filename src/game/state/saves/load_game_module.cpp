@@ -93,11 +93,15 @@ bool LoadGameModule::LoadGameSlot(int slot) {
     Log::Warning("Loading failed: {}", error.what());
     return Refuse(kFailedText);
   }
+  LoadProvider(game->player);
+  return true;
+}
+
+void LoadGameModule::LoadProvider(const PlayerFile& file) {
   // The floor that is still here belongs to the game that was given up, and must never be saved again.
   _restoredFloor = nullptr;
   Get<SaveGameModule>()->DropWaitingSaves();
-  RestoreStores(game->player);
-  return true;
+  RestoreStores(file);
 }
 
 bool LoadGameModule::LoadLastSaveOrBeginAgain() {

@@ -9,6 +9,7 @@
 namespace vt {
 
 class LevelEngine;
+struct PlayerFile;
 
 /// Brings a saved game back: the stores when a slot is loaded, the floor and the hero when a floor starts.
 class LoadGameModule : public Singleton<LoadGameModule> {
@@ -41,6 +42,7 @@ public:
   void LoadAchievements();
 
 private:
+  void LoadProvider(const PlayerFile& file);
   template <class File>
   void RestoreFrom(std::string_view fileName, void (*restore)(const File&));
 

@@ -22,6 +22,7 @@ public:
   static void Describe(Schema<Player>& schema);
 
   static constexpr int kEquipSlots = 3;
+  static constexpr int kLastStatStep = 5;  ///< Of the upgrades to health, energy and armour.
   static constexpr float kBaseArmorShare = 0.75f;
 
   void Initialize();

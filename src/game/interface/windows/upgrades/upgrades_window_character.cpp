@@ -15,7 +15,6 @@ namespace {
 constexpr int kHealthText = 191;
 constexpr int kEnergyText = 192;
 constexpr int kArmorText = 193;
-constexpr int kLastStatStep = 5;
 constexpr int kLastPerkLevel = 2;
 
 Price StatPrice(int step) { return {Price::Currency::Z, step + 1}; }
@@ -25,7 +24,7 @@ void ShowStat(Object& panel, int nameText, float maximum, int step) {
   panel.At<Text>("Descr").text = Localise(nameText) + ": " + ToText(maximum);
   UpgradesWindow::SetVisualUpgradeValue(panel.At("Value"), step);
   Object& button = panel.At("ButtonUpgrade");
-  button.SetActive(step < kLastStatStep);
+  button.SetActive(step < Player::kLastStatStep);
   UpgradesWindow::SetPriceOnUpgradeButton(button, StatPrice(step));
 }
 
@@ -67,7 +66,7 @@ void UpgradesWindow::ClickUpgradeEnergy() { UpgradeStat(*mpPanel, Player::Instan
 void UpgradesWindow::ClickUpgradeArmor() { UpgradeStat(*armorPanel, Player::Instance()->armorUpgradeStep); }
 
 void UpgradesWindow::UpgradeStat(Object& panel, int& step) {
-  if (step >= kLastStatStep || !StatPrice(step).Pay()) return;
+  if (step >= Player::kLastStatStep || !StatPrice(step).Pay()) return;
   FlashPip(panel.At("Value"), step);
   ++step;
   UpdateWindow();
