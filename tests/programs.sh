@@ -15,7 +15,7 @@ answers() {
   fi
 }
 
-for program in "$build"/veltrane "$build"/veltrane-drive; do
+for program in "$build"/veltrane "$build"/veltrane-editor "$build"/veltrane-drive; do
   answers 0 '^Usage: ' "$program" --help
   answers 0 ' [0-9]+\.[0-9]+\.[0-9]+$' "$program" --version
 done

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "driver/script.h"
+#include "editor/launch.h"
 #include "game/launch.h"
 #include "runtime/app/command_line.h"
 #include "runtime/core/paths.h"
@@ -15,6 +16,7 @@ constexpr std::string_view kHelp = R"([OPTION]... SCRIPT
 
 Plays the real game without a window, on a simulated 60 Hz clock. SCRIPT may be - for standard input.
 
+  --editor         run the level editor, on a copy of the story's level project
   --scene NAME     start in that scene
   --scenes DIR     play the scenes in DIR, which lies beside the script, in place of those of the same names
   --data-dir DIR   keep saves and preferences in DIR, not in a temporary folder
@@ -26,6 +28,7 @@ A script may give options of its own in a first line: "#! --scene TestDrom".
 )";
 
 void TakeOptions(CommandLine& line, Session::Options& options) {
+  if (line.TakeFlag("--editor")) options.program = &EditorProgram();
   options.scene = line.TakeOption("--scene").value_or(options.scene);
   options.language = line.TakeOption("--language").value_or(options.language);
   if (const auto seed = line.TakeOption("--seed")) options.seed = codec::ParseInt(*seed);
@@ -43,7 +46,8 @@ void ReplaceScenes(const Path& scenes, const Path& content) {
     if (entry.path().filename() != "scenes") fs::create_symlink(entry, content / entry.path().filename());
   }
   fs::copy(scenes, content / "scenes");
-  fs::copy(Paths::Content() / "scenes", content / "scenes", fs::copy_options::recursive | fs::copy_options::skip_existing);
+  fs::copy(Paths::Content() / "scenes", content / "scenes",
+           fs::copy_options::recursive | fs::copy_options::skip_existing);
 }
 
 int Drive(CommandLine line) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/scene/component.h"
+
+namespace vt {
+
+class EditorAmbienceColor;
+class EditorBattleArenas;
+class EditorDialogues;
+class EditorDocuments;
+class EditorGlobalVars;
+class EditorQuests;
+
+/// The panel that holds the six content editors.
+class ResourcesPanel : public Component {
+public:
+  static void Describe(Schema<ResourcesPanel>& schema);
+
+  void SwitchPanel();
+  void ShowPanel();
+  void HidePanel();
+
+  Ref<EditorGlobalVars> editorGlobalVars;
+  Ref<EditorAmbienceColor> editorAmbienceColor;
+  Ref<EditorBattleArenas> editorBattleArenas;
+  Ref<EditorQuests> editorQuests;
+  Ref<EditorDialogues> editorDialogues;
+  Ref<EditorDocuments> editorDocuments;
+  Ref<Object> headerButton;
+};
+
+}  // namespace vt

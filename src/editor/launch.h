@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runtime/app/program.h"
+
+namespace vt {
+
+const Program& EditorProgram();
+
+}  // namespace vt
