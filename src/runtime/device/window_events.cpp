@@ -44,6 +44,7 @@ Key KeyAt(SDL_Scancode code) {
     case SDL_SCANCODE_GRAVE: return Key::Backquote;
     case SDL_SCANCODE_KP_PLUS: return Key::KeypadPlus;
     case SDL_SCANCODE_KP_MINUS: return Key::KeypadMinus;
+    case SDL_SCANCODE_KP_MULTIPLY: return Key::KeypadMultiply;
     case SDL_SCANCODE_LSHIFT:
     case SDL_SCANCODE_RSHIFT: return Key::Shift;
     case SDL_SCANCODE_LCTRL:

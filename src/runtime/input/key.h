@@ -11,7 +11,8 @@ enum class Key {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Space, Enter, Escape, Tab, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
   Left, Right, Up, Down,
-  Minus, Equals, LeftBracket, RightBracket, Comma, Period, Slash, Backquote, KeypadPlus, KeypadMinus,
+  Minus, Equals, LeftBracket, RightBracket, Comma, Period, Slash, Backquote,
+  KeypadPlus, KeypadMinus, KeypadMultiply,
   Shift, Ctrl, Alt,
   Pad0, Pad1, Pad2, Pad3, Pad4, Pad5, Pad6, Pad7, Pad8, Pad9,
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vt {
+
+void RegisterPlacement();
+
+}  // namespace vt
