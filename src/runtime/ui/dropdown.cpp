@@ -25,7 +25,7 @@ void Dropdown::Describe(Schema<Dropdown>& schema) {
   schema.Field<&Dropdown::caption>("caption").Field<&Dropdown::popup>("popup").Field<&Dropdown::panel>(
       "panel");
   schema.Field<&Dropdown::row>("row").Field<&Dropdown::listHeight>("listHeight");
-  schema.Field<&Dropdown::onChange>("onChange");
+  schema.Field<&Dropdown::onChange>("onChange").Field<&Dropdown::onChoose>("onChoose");
 }
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
@@ -84,6 +84,7 @@ void Dropdown::AddRow(int index) {
   toggle.onChange.Add([this, index] {
     Close();
     SetValue(index);
+    onChoose.Invoke(index);
   });
   copy.Show();
   _rows.push_back(copy);

@@ -46,6 +46,7 @@ public:
   Ref<Object> row;  ///< Hidden in the scrolled content, and copied for each option: a toggle with a text.
   float listHeight = 360;  ///< The most that the panel takes.
   Event onChange;          ///< Passes the index.
+  Event onChoose;          ///< Passes the index of a clicked row, even of the one that was chosen before.
 
 private:
   void OnCreate() override { ShowChoice(); }

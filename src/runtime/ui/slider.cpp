@@ -9,7 +9,7 @@
 namespace vt {
 
 void Slider::Describe(Schema<Slider>& schema) {
-  schema.Base<Control>().Field<&Slider::min>("min").Field<&Slider::max>("max");
+  schema.Base<Control>().Field<&Slider::min>("min").Field<&Slider::max>("max").Field<&Slider::step>("step");
   schema.Field<&Slider::wholeNumbers>("wholeNumbers").Field<&Slider::vertical>("vertical");
   schema.Field<&Slider::gauge>("gauge").Field<&Slider::fill>("fill").Field<&Slider::handle>("handle");
   schema.Property<&Slider::value, &Slider::SetValueSilently>("value").Method<&Slider::SetValue>("SetValue");
@@ -43,7 +43,8 @@ void Slider::OnPointerDown(PointerEvent& event) {
 void Slider::OnDrag(PointerEvent& event) {
   if (!Usable()) return;
   const Object& track = handle ? *handle->object().parent() : object();
-  SetValue(glm::mix(min, max, Place::Of(track).FractionAt(event.position)[vertical]));
+  const float pointed = glm::mix(min, max, Place::Of(track).FractionAt(event.position)[vertical]);
+  SetValue(step > 0 ? std::round(pointed / step) * step : pointed);
 }
 
 }  // namespace vt

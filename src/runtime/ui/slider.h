@@ -27,6 +27,7 @@ public:
   float min = 0;
   float max = 1;
   bool wholeNumbers = false;
+  float step = 0;         ///< A drag stops only at its multiples; 0 for anywhere.
   bool vertical = false;  ///< Grows upwards instead of to the right.
   bool gauge = false;     ///< Only shows the value: the pointer takes no notice of it.
   Ref<Image> fill;        ///< Filled as far as the value.
