@@ -14,7 +14,7 @@ public:
   static void Describe(Schema<EditorAmbienceColor>& schema);
 
   /// Also lights the level with its current colour, if it names one.
-  void UpdateRows() override;
+  void Reload() override;
 
   void AddNewColor();
   void SelectColor(Ref<Object> row);

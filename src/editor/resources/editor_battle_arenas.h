@@ -14,7 +14,7 @@ public:
 
   EditorBattleArenas() : ObjectList("Battle Arenas") {}
 
-  void UpdateRows() override;
+  void Reload() override;
   void UpdateEnemiesCount();
 
   void AddNewArena();

@@ -9,9 +9,6 @@ class EditorTeleports : public RowList {
 public:
   static void Describe(Schema<EditorTeleports>& schema);
 
-  /// Replaces the list by the stations that stand in the level.
-  void ListPlacedStations();
-
   void AddNewTeleport();
   void RemoveTeleport(Ref<Object> row);
   void SetTeleportIdent(Ref<Object> row);

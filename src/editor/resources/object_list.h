@@ -10,7 +10,7 @@ namespace vt {
 /// gone does nothing.
 class ObjectList : public SearchableList {
 public:
-  void UpdateRows() override;
+  void Reload() override;
 
 protected:
   using SearchableList::SearchableList;

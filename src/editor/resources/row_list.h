@@ -31,7 +31,7 @@ public:
   static void Describe(Schema<RowList>& schema);
 
   /// Makes all rows anew. Showing the panel does that too.
-  virtual void UpdateRows();
+  virtual void Reload();
 
   Ref<Object> content;
   Ref<Object> fab;
@@ -41,7 +41,7 @@ protected:
   /// Names the row, and shows the record in it.
   virtual void FillRow(Object& row) = 0;
 
-  void OnEnable() override { UpdateRows(); }
+  void OnEnable() override { Reload(); }
   /// The prefix and the number of rows.
   std::string NextIdent(std::string_view prefix) const;
   /// For a record that has just been appended.

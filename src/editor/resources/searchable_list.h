@@ -12,7 +12,7 @@ public:
   static void Describe(Schema<SearchableList>& schema);
 
   /// Closes the window too.
-  void UpdateRows() override;
+  void Reload() override;
   void UpdateHead();
   void ChangeInputSearch();
   void MaximizeMinimizeDialoguesList();
