@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -10,6 +12,9 @@ class Text;
 class Inspector : public Component {
 public:
   static void Describe(Schema<Inspector>& schema);
+
+  /// In the order in which they were selected, so the primary selection is the last.
+  static std::vector<Ref<Object>> Selection();
 
   void ShowInspector();
   /// Also clears the primary selection.
