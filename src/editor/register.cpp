@@ -1,9 +1,13 @@
 #include "editor/register.h"
 
+#include "editor/frame/register.h"
 #include "game/register.h"
 
 namespace vt {
 
-void RegisterEditor() { RegisterGame(); }
+void RegisterEditor() { 
+  RegisterGame();
+  RegisterFrame();
+}
 
 }  // namespace vt

@@ -135,6 +135,7 @@ private:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
 
   /// The placed objects under the pointer, nearest first.
   std::vector<Ref<Object>> PickAll() const;
@@ -145,6 +146,8 @@ private:
   bool Escape();
   Object& ToolbarMarker(std::string_view button) const;
   void ShowMapMarks(bool shown);
+
+  bool _wasTyping = false;  ///< In the last frame: the key that ends the typing is no command either.
 };
 
 }  // namespace vt

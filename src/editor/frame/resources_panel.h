@@ -11,7 +11,7 @@ class EditorDocuments;
 class EditorGlobalVars;
 class EditorQuests;
 
-/// The panel that holds the six content editors.
+/// The panel that holds the content editors.
 class ResourcesPanel : public Component {
 public:
   static void Describe(Schema<ResourcesPanel>& schema);
@@ -19,6 +19,8 @@ public:
   void SwitchPanel();
   void ShowPanel();
   void HidePanel();
+  /// Makes every list show what the level and the project hold now.
+  void UpdateLists();
 
   Ref<EditorGlobalVars> editorGlobalVars;
   Ref<EditorAmbienceColor> editorAmbienceColor;

@@ -50,35 +50,27 @@ std::unique_ptr<Object> Make(const ArenaRecord& record) {
   return object;
 }
 
-/// Angles come out of a rotation with noise in their last digits, which would change the file at every save.
-Vec3 Steady(Vec3 euler) {
-  constexpr double kStepsPerDegree = 100;
-  for (int axis = 0; axis < 3; ++axis) {
-    const double rounded = std::round(euler[axis] * kStepsPerDegree) / kStepsPerDegree;
-    euler[axis] = static_cast<float>(std::abs(std::fmod(rounded, 360)));
-  }
-  return euler;
-}
-
 PlacedObject Record(Object& object) {
   const auto& identity = object.At<GameObjectLayer>(".");
-  return {object.name,       object.position(),     Steady(object.euler()),    object.localScale(),
+  return {object.name,       object.position(),     SteadyAngles(object.euler()),    object.localScale(),
           identity.objectId, identity.currentLayer, SaveObjectSettings(object)};
 }
 
 }  // namespace
 
-void MakeLevelObjects(const LevelFile& level, Object& root) {
-  std::vector<std::pair<Ref<Object>, std::unique_ptr<Object>>> made;
-  const auto makeAll = [&](std::string_view groupName, const auto& records) {
-    Object& group = root.At(groupName);
+LevelObjects MakeLevelObjects(const LevelFile& level) {
+  LevelObjects made;
+  const auto makeAll = [&](std::string_view group, const auto& records) {
     for (const auto& record : records) made.emplace_back(group, Make(record));
   };
   for (size_t i = 0; i < kHolders.size(); ++i) makeAll(kHolders[i].group, level.objects[i]);
   makeAll(kDialogues, level.dialogues);
   makeAll(kArenas, level.arenas);
+  return made;
+}
 
-  for (auto& [group, object] : made) group->Adopt(std::move(object));
+void MakeLevelObjects(const LevelFile& level, Object& root) {
+  for (auto& [group, object] : MakeLevelObjects(level)) root.At(group).Adopt(std::move(object));
 }
 
 void RecordLevelObjects(const Object& root, LevelFile& level) {
@@ -94,6 +86,15 @@ void RecordLevelObjects(const Object& root, LevelFile& level) {
   for (const Ref<BattleArena> arena : root.At(kArenas).AllInChildren<BattleArena>())
     level.arenas.push_back(
         std::apply([](auto&... members) { return ArenaRecord{members...}; }, StoredMembers(*arena)));
+}
+
+Vec3 SteadyAngles(Vec3 euler) {
+  constexpr double kStepsPerDegree = 100;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double rounded = std::round(euler[axis] * kStepsPerDegree) / kStepsPerDegree;
+    euler[axis] = static_cast<float>(std::abs(std::fmod(rounded, 360)));
+  }
+  return euler;
 }
 
 }  // namespace vt

@@ -37,19 +37,18 @@ struct ResourceFile {
   std::string_view name, root, entry;
 };
 
-constexpr ResourceFile kVars{"GlobalVars.vlpv", "GLOBAL_VARS", "Var"};
-constexpr ResourceFile kDocuments{"Documents.vlpd", "DOCUMENTS", "Document"};
-constexpr ResourceFile kQuests{"Quests.vlpq", "QUESTS", "Quest"};
+constexpr ResourceFile FileOf(LevelProject::Resource kind) {
+  constexpr ResourceFile kFiles[] = {{"GlobalVars.vlpv", "GLOBAL_VARS", "Var"},
+                                     {"Documents.vlpd", "DOCUMENTS", "Document"},
+                                     {"Quests.vlpq", "QUESTS", "Quest"}};
+  return kFiles[static_cast<int>(kind)];
+}
+
 constexpr std::string_view kPage = "DocumentPage";
 
 std::string_view Checked(std::string_view name) {
   if (!Files::IsPlainName(name)) Fail("\"{}\" cannot be the name of a file", name);
   return name;
-}
-
-void Save(const Path& file, const XmlElement& root) {
-  if (const std::error_code error = Files::Write(file, root.Print()))
-    Fail("{}: {}", file.string(), error.message());
 }
 
 template <class Entry>
@@ -73,12 +72,26 @@ void SaveList(const Path& folder, ResourceFile file, const std::vector<Entry>& l
       for (const QOLTLocalizatorTextList& page : entry.document.pages) WriteRecord(element, kPage, page);
     }
   }
-  Save(folder / file.name, root);
+  SaveProjectFile(folder / file.name, root);
+}
+
+/// Hands `use` the list that a resource file holds.
+void WithList(LevelProject::Resource kind, auto& resources, auto use) {
+  switch (kind) {
+    case LevelProject::Resource::Vars: return use(resources.vars);
+    case LevelProject::Resource::Documents: return use(resources.documents);
+    case LevelProject::Resource::Quests: return use(resources.quests);
+  }
 }
 
 }  // namespace
 
 LevelProject LevelProject::Packed() { return {Paths::Built(), kMainStory}; }
+
+LevelProject LevelProject::Played() {
+  const LevelProject edited(Paths::Data(), kMainStory);
+  return Paths::DataIsRedirected() && Files::Exists(edited.folder()) ? edited : Packed();
+}
 
 LevelProject::LevelProject(const Path& baseFolder, std::string_view projectName)
     : _folder(baseFolder / "LEVEL_EDITOR/PROJECTS" / Checked(projectName)) {}
@@ -87,24 +100,37 @@ Path LevelProject::LevelPath(std::string_view levelName) const {
   return LevelsFolder() / std::string(Checked(levelName)).append(kLevelExtension);
 }
 
+Path LevelProject::ResourcePath(Resource kind) const { return ResourcesFolder() / FileOf(kind).name; }
+
 LevelFile LevelProject::LoadLevel(std::string_view levelName) const {
   return LevelFile::Read(XmlElement::Load(LevelPath(levelName)));
 }
 
 void LevelProject::SaveLevel(std::string_view levelName, const LevelFile& level) const {
-  Save(LevelPath(levelName), level.Write());
+  SaveProjectFile(LevelPath(levelName), level.Write());
 }
 
 ProjectResources LevelProject::LoadResources() const {
-  const Path folder = ResourcesFolder();
-  return {LoadList<GlobalVar>(folder, kVars), LoadList<DocumentBdItem>(folder, kDocuments),
-          LoadList<LevelQuest>(folder, kQuests)};
+  ProjectResources resources;
+  for (const Resource kind : kResources) LoadResource(kind, resources);
+  return resources;
 }
 
 void LevelProject::SaveResources(const ProjectResources& resources) const {
-  SaveList(ResourcesFolder(), kVars, resources.vars);
-  SaveList(ResourcesFolder(), kDocuments, resources.documents);
-  SaveList(ResourcesFolder(), kQuests, resources.quests);
+  for (const Resource kind : kResources) SaveResource(kind, resources);
+}
+
+void LevelProject::LoadResource(Resource kind, ProjectResources& resources) const {
+  WithList(kind, resources, [&]<class Entry>(std::vector<Entry>& list) { list = LoadList<Entry>(ResourcesFolder(), FileOf(kind)); });
+}
+
+void LevelProject::SaveResource(Resource kind, const ProjectResources& resources) const {
+  WithList(kind, resources, [&](const auto& list) { SaveList(ResourcesFolder(), FileOf(kind), list); });
+}
+
+void SaveProjectFile(const Path& file, const XmlElement& root) {
+  if (const std::error_code error = Files::Write(file, root.Print()))
+    Fail("{}: {}", file.string(), error.message());
 }
 
 }  // namespace vt

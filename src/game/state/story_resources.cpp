@@ -7,7 +7,7 @@
 namespace vt {
 
 void StoryResources::OnCreate() {
-  ProjectResources resources = LevelProject::Packed().LoadResources();
+  ProjectResources resources = LevelProject::Played().LoadResources();
   Get<GlobalVars>()->vars = std::move(resources.vars);
   Get<DocumentsBD>()->bd = std::move(resources.documents);
   Get<QuestsBD>()->bd = std::move(resources.quests);

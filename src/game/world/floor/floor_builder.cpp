@@ -52,7 +52,7 @@ void FloorBuilder::ReadOverride(const XmlElement& element) {
 }
 
 void FloorBuilder::OnRead() {
-  const LevelFile file = LevelProject::Packed().LoadLevel(level);
+  const LevelFile file = LevelProject::Played().LoadLevel(level);
   MakeLevelObjects(file, object());
 
   auto& hub = At<LevelEngine>(".");
