@@ -7,6 +7,7 @@
 #include "game/kit/register.h"
 #include "game/kit/widgets/register.h"
 #include "game/state/register.h"
+#include "game/story/floor0/register.h"
 #include "game/story/showroom/register.h"
 #include "game/story/test_drom/register.h"
 #include "game/world/arena/register.h"
@@ -45,6 +46,7 @@ void RegisterGame() {
   RegisterMenu();
   RegisterShowroom();
   RegisterTestDrom();
+  RegisterFloor0();
   RegisterKit();
 }
 

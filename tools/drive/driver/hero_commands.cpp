@@ -3,12 +3,14 @@
 #include "driver/hero_legs.h"
 #include "driver/reference.h"
 #include "game/interface/hud/game_ui.h"
+#include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/level_up_window.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/interact/interact_object.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_movement_controller.h"
 #include "runtime/core/lists.h"
+#include "runtime/input/input.h"
 #include "runtime/physics/collider.h"
 #include "runtime/ui/place.h"
 
@@ -24,6 +26,7 @@ constexpr float kStuckSeconds = 5;      ///< Long enough for a door to open.
 constexpr float kProgress = 1;          ///< Metres that count as getting on.
 constexpr float kLeastStep = 0.01f;     ///< In a frame; less means that something is in his way.
 constexpr float kHandOverSeconds = 20;  ///< How long the game may keep the hero before a command begins.
+constexpr float kReadingSeconds = 0.3f;
 constexpr float kLongestFight = 900;
 constexpr float kStalemateSeconds = 25;  ///< Then the foes are taken to be out of reach,
 constexpr float kTruceSeconds = 8;       ///< and a walk goes on without minding them for this long.
@@ -98,6 +101,18 @@ void FightCommand(Session& session, Arguments arguments) {
   if (!Fight(session, style))
     Fail("the fight does not end; {} still attack", Player::Instance()->attackers.size());
   session.Step();
+}
+
+void Talk(Session& session, Arguments) {
+  const Ref<DialogueParser> dialogue = GameUI::Instance()->dialogueParser;
+  if (!session.PassUntil(kHandOverSeconds, [&] { return dialogue->talking(); })) Fail("nobody speaks");
+  while (dialogue->talking()) {
+    session.Pass(kReadingSeconds);
+    Input::Get().SetKey(Key::Space, true);
+    session.Step();
+    Input::Get().SetKey(Key::Space, false);
+  }
+  session.Pass(kReadingSeconds);
 }
 
 Object& NearestOnTheFloor(const std::string& tail) {
@@ -188,6 +203,7 @@ constexpr Command kCommands[] = {
      "fights until nobody attacks and no arena runs; \"keep\" uses only the weapon in hand, \"ask\" stops at "
      "a level-up",
      FightCommand},
+    {"talk", "waits for a dialogue and reads it to its end", Talk},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/interface/windows/register.h"
 
+#include "game/interface/tutorial/tutorial_ui.h"
 #include "game/interface/windows/chest_item_selector.h"
 #include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/document_pager.h"
@@ -16,7 +17,7 @@ namespace vt {
 
 void RegisterWindows() {
   Register<ChestItemSelector, DialogueParser, DocumentPager, DocumentReader>();
-  Register<LevelUpWindow>();
+  Register<LevelUpWindow, TutorialUI>();
   Register<FullMapWindow, FullMapMoveArea, SuppliesWindow, PauseMenu, RateMe>();
   RegisterUpgradesWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/menu/loading_panel.h"
+#include "game/interface/tutorial/tutorial_ui.h"
 #include "game/kit/ads/ads_manager.h"
 #include "game/kit/analytics/collect_analytics.h"
 #include "game/state/audio_engine.h"
@@ -34,16 +35,6 @@ bool TopFloorIsUnlocked() {
 bool CompanionIsWaiting() {
   const LevelQuest* quest = QuestsBD::Instance()->FindQuest("kesh_help");
   return quest && quest->IsUnderWay();
-}
-
-void RideTo(int floor) {
-  if (!SaveGameModule::Instance()->SaveGameInCache()) return;
-  AudioEngine::Instance()->StopMusic(true);
-  AudioEngine::Instance()->PlaySound("Click8");
-  GameUI::Instance()->loadingPanel->StartLoadScene(SceneOf(floor), LoadingPanel::kIntoGame);
-  if (Provider::Instance()->CanShowInterstitial()) AdsManager::ShowInterstitial();
-  CollectAnalytics::LogProgress("Floor0_Progress", "click_button_on_elevator", "floor0_step9",
-                                {{"kesh_helped", std::string("true")}});
 }
 
 }  // namespace
@@ -79,8 +70,26 @@ void ElevatorPanel::ClickButtonSelectFloor(int floor) {
   if (floor == _currFloor) return OnEndInteract();
   At<ClipPlayer>(fmt::format("button{}", floor)).Play();
   if (floor == kTopFloor && !TopFloorIsUnlocked()) return;
-  if (CompanionIsWaiting()) return OnEndInteract();
-  RideTo(floor);
+  if (CompanionIsWaiting()) {
+    OnEndInteract();
+    return TutorialUI::Instance()->ShowKeshHelpWarning();
+  }
+  if (!LeaveFor(floor)) return;
+  if (Provider::Instance()->CanShowInterstitial()) AdsManager::ShowInterstitial();
+  ReportRide(true);
+}
+
+bool ElevatorPanel::LeaveFor(int floor) {
+  if (!SaveGameModule::Instance()->SaveGameInCache()) return false;
+  AudioEngine::Instance()->StopMusic(true);
+  AudioEngine::Instance()->PlaySound("Click8");
+  GameUI::Instance()->loadingPanel->StartLoadScene(SceneOf(floor), LoadingPanel::kIntoGame);
+  return true;
+}
+
+void ElevatorPanel::ReportRide(bool keshHelped) {
+  CollectAnalytics::LogProgress("Floor0_Progress", "click_button_on_elevator", "floor0_step9",
+                                {{"kesh_helped", fmt::format("{}", keshHelped)}});
 }
 
 }  // namespace vt

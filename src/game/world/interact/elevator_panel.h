@@ -9,6 +9,11 @@ class ElevatorPanel : public InteractObject {
 public:
   static void Describe(Schema<ElevatorPanel>& schema);
 
+  /// Keeps this floor in the working copy and loads that one. False, and he stays, when it cannot be written.
+  static bool LeaveFor(int floor);
+  /// Only the installation's first try at the elevator is reported.
+  static void ReportRide(bool keshHelped);
+
   void OnInteract() override;
   void OnEndInteract() override;
 

@@ -5,6 +5,7 @@
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/hud/notification_informer.h"
 #include "game/interface/hud/pickup_informer.h"
+#include "game/interface/tutorial/tutorial_ui.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/state/achievements_bd.h"
 #include "game/state/audio_engine.h"
@@ -212,6 +213,7 @@ void GameItem::TakeWeapon(int slot) {
 
 void GameItem::TakeEquipment() {
   Bag::Instance()->AddItemInBag(*equipItem);
+  TutorialUI::Instance()->ShowNewEquipItemInformer(*equipItem);
   PickupDisable();
   Provider::Instance()->newItemMarker = true;
 }
@@ -219,6 +221,7 @@ void GameItem::TakeEquipment() {
 void GameItem::TakeQuestItem() {
   Instantiate(itemForInteract->object(), Bag::Instance()->specialItemsContent);
   PickupDisable();
+  TutorialUI::Instance()->ShowNewInteractItemInformer(*itemForInteract);
 }
 
 void GameItem::TakeBuilding() {
@@ -227,6 +230,7 @@ void GameItem::TakeBuilding() {
     entry->canBuild = true;
   PickupDisable();
   Provider::Instance()->newBuildingMarker = true;
+  TutorialUI::Instance()->ShowNewBuildingInformer(buildingIdent);
 }
 
 }  // namespace vt
