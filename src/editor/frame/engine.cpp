@@ -33,21 +33,25 @@ void Engine::Describe(Schema<Engine>& schema) {
   schema.Field<&Engine::selectedMainMaterial>("selectedMainMaterial");
   schema.Field<&Engine::selectedSecondMaterial>("selectedSecondMaterial");
   schema.Field<&Engine::brush>("brush").Field<&Engine::editorTrash>("editorTrash");
-  schema.Field<&Engine::levelLayersPanel>("levelLayersPanel").Field<&Engine::hierarchyWindow>("hierarchyWindow");
+  schema.Field<&Engine::levelLayersPanel>("levelLayersPanel")
+      .Field<&Engine::hierarchyWindow>("hierarchyWindow");
   schema.Field<&Engine::inspector>("inspector").Field<&Engine::designerPanel>("designerPanel");
   schema.Field<&Engine::resourcesPanel>("resourcesPanel");
   schema.Field<&Engine::editorSettingsWindow>("editorSettingsWindow");
   schema.Field<&Engine::dropdownLevelSelector>("dropdownLevelSelector");
   schema.Field<&Engine::deepSelector>("deepSelector").Field<&Engine::deepSelectorFab>("deepSelectorFab");
   schema.Field<&Engine::levelInfoPanel>("levelInfoPanel").Field<&Engine::systemTimeText>("systemTimeText");
-  schema.Field<&Engine::dummyFloorHeightText>("dummyFloorHeightText").Field<&Engine::dummyFloor>("dummyFloor");
+  schema.Field<&Engine::dummyFloorHeightText>("dummyFloorHeightText")
+      .Field<&Engine::dummyFloor>("dummyFloor");
   schema.Field<&Engine::cameraEditor>("cameraEditor").Field<&Engine::cameraPlayable>("cameraPlayable");
   schema.Field<&Engine::globalLightGo>("globalLightGo");
 
   schema.Method<&Engine::DisableHotkeys>("DisableHotkeys").Method<&Engine::EnableHotkeys>("EnableHotkeys");
+  schema.Method<&Engine::ClearSelection>("ClearSelection");
   schema.Method<&Engine::PlusDummyFloorPosition>("PlusDummyFloorPosition");
   schema.Method<&Engine::MinusDummyFloorPosition>("MinusDummyFloorPosition");
-  schema.Method<&Engine::SwitchGlobalLight>("SwitchGlobalLight").Method<&Engine::SwitchCamera>("SwitchCamera");
+  schema.Method<&Engine::SwitchGlobalLight>("SwitchGlobalLight")
+      .Method<&Engine::SwitchCamera>("SwitchCamera");
   schema.Method<&Engine::SwitchRoofVisible>("SwitchRoofVisible");
   schema.Method<&Engine::SwitchMinimapElementsVisible>("SwitchMinimapElementsVisible");
   schema.Method<&Engine::ShowLevelInfo>("ShowLevelInfo").Method<&Engine::HideLevelInfo>("HideLevelInfo");

@@ -4,7 +4,6 @@
 #include "editor/inspector/editor_inspector_component.h"
 #include "editor/placement/editor_trash_window.h"
 #include "runtime/scene/scene.h"
-#include "runtime/ui/interface.h"
 #include "runtime/ui/text.h"
 
 namespace vt {
@@ -40,10 +39,6 @@ void Inspector::ShowInspector() {
 }
 
 void Inspector::HideInspector() {
-  // What is still being typed belongs to the object that is leaving, and must not reach the next.
-  if (const Control* field = Interface::Focused(); field && field->object().IsWithin(object()))
-    Interface::Focus(nullptr);
-
   for (const Object& child : componentsContent->children()) {
     if (child.active()) child.Get<EditorInspectorComponent>()->CloseComponent();
   }

@@ -44,7 +44,8 @@ void Slider::OnDrag(PointerEvent& event) {
   if (!Usable()) return;
   const Object& track = handle ? *handle->object().parent() : object();
   const float pointed = glm::mix(min, max, Place::Of(track).FractionAt(event.position)[vertical]);
-  SetValue(step > 0 ? std::round(pointed / step) * step : pointed);
+  // By way of its text, 36 steps of 0.1 come to 3.6 and not to 3.6000001.
+  SetValue(step > 0 ? *ToFloat(ToText(std::round(pointed / step) * step)) : pointed);
 }
 
 }  // namespace vt
