@@ -9,7 +9,8 @@
 namespace vt {
 
 /// A line of an inspector panel: a caption, a child "Control" and an overlay "STOP". A group of lines has
-/// only the overlay. Nothing that is shown through it raises the control's event.
+/// only the overlay, and a bare control is a line too. Nothing that is shown through it raises the control's
+/// event.
 class PanelRow {
 public:
   explicit PanelRow(Object& row) : _row(row) {}
@@ -36,7 +37,7 @@ public:
 
   template <class T>
   T& control() const {
-    return _row.At<T>("Control");
+    return _row.At<T>(_row.Find("Control") ? "Control" : ".");
   }
 
 private:

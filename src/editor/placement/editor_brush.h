@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/render/material.h"
+#include "runtime/scene/asset.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -18,6 +20,7 @@ public:
   bool work = false;  ///< Armed.
   Ref<DesignerElementFab> currElement;
   bool snapToGrid = false;
+  Asset<Material> ghostMaterial;
 
 private:
   void OnFrame() override;

@@ -44,7 +44,6 @@ public:
   Ref<InputField> inputNewLayerName;
 
 private:
-  LevelLayer& LayerOf(const Object& row) const;
   Object& AddRow(const LevelLayer& layer);
 
   Ref<Object> _currActiveButton;  ///< The row of the current layer.

@@ -6,6 +6,7 @@
 namespace vt {
 
 class ColorPicker;
+class Image;
 class InputField;
 
 /// Edits the level's ambient colours. The current one lights the level, as it will in the game.
@@ -27,13 +28,16 @@ public:
   Ref<Object> editorPanel;
   Ref<InputField> inputIdent;
   Ref<ColorPicker> colorPicker;
+  Ref<Image> background;                  ///< Of the resources panel.
+  std::vector<Ref<Object>> surroundings;  ///< The other content editors.
 
 private:
   int Count() const override;
   void FillRow(Object& row) override;
-  void OnDisable() override { HideColorEditor(); }
   /// The rest of the interface steps aside while a colour is edited, so that the level can be seen.
   void ShowSurroundings(bool shown);
+  /// In the row and, while that is the current one, in the level.
+  void ShowEdit();
 
   Ref<Object> _currColorEdit;  ///< The row being edited.
 };

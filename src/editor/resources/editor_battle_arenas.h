@@ -1,18 +1,19 @@
 #pragma once
 
+#include "editor/inspector/form.h"
 #include "editor/resources/object_list.h"
+#include "game/world/arena/battle_arena.h"
 
 namespace vt {
 
-class BattleArena;
 class GameObjectLayer;
 
 /// Edits the level's battle arenas. In each section of the window, the rows mirror one list of the arena.
-class EditorBattleArenas : public ObjectList {
+class EditorBattleArenas : public Form<BattleArena, ObjectList> {
 public:
   static void Describe(Schema<EditorBattleArenas>& schema);
 
-  EditorBattleArenas() : ObjectList("Battle Arenas") {}
+  EditorBattleArenas() : Form("Battle Arenas") {}
 
   void Reload() override;
   void UpdateEnemiesCount();
@@ -21,14 +22,10 @@ public:
   void ShowEditor(BattleArena& arena);
   void UpdateEditor();
   void HideEditor();
-  void ButtonDelete();
-  void SetIdent(std::string ident);
+  void ButtonDelete() { Delete(_currArena->object()); }
   void SetConstructionCurrency();
   /// Takes whole seconds only.
   void SetStartTime();
-  void SetStartArenaCustomEvent(std::string name);
-  void SetBattleBeginCustomEvent(std::string name);
-  void SetVictoryCustomEvent(std::string name);
 
   void EditorAddSpawnPoint();
   void EditorRemoveSpawnPoint(Ref<Object> row);
@@ -58,10 +55,15 @@ public:
   Ref<Object> spawnPointsContent, buildingPointsContent, enemiesContent, doorsContent, lightContent;
 
 private:
+  static void DescribeSections(Schema<EditorBattleArenas>& schema);
+
   Object& Holder() const override { return *arenasParent; }
   void FillRow(Object& row) override;
-  void Edit(Object& listed) override;
+  void Edit(Object& listed) override { ShowEditor(listed.At<BattleArena>(".")); }
   void Forget() override { _currArena = {}; }
+
+  BattleArena& Edited() const override { return *_currArena; }
+  void Fill() override;
 
   void UpdateSections();
   /// These add the row of a section's next record.

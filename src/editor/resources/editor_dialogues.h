@@ -1,29 +1,28 @@
 #pragma once
 
+#include "editor/inspector/form.h"
 #include "editor/resources/object_list.h"
-#include "runtime/core/color.h"
+#include "game/world/npc/dialogue.h"
 
 namespace vt {
 
-class Dialogue;
-struct DialogueNode;
-
 /// Edits the level's dialogues: a branch of one at a time, and one node of that in the node editor.
-class EditorDialogues : public ObjectList {
+class EditorDialogues : public Form<DialogueNode, ObjectList> {
 public:
   static void Describe(Schema<EditorDialogues>& schema);
 
-  EditorDialogues() : ObjectList("Dialogues") {}
+  EditorDialogues() : Form("Dialogues") {}
 
   void AddNewDialogue();
   void ShowDialogueEditor(Dialogue& dialogue);
   void UpdateDialogueEditor();
   void ButtonConfirm() { HideWindow(); }
-  void ButtonDelete();
+  void ButtonDelete() { Delete(_currDialogue->object()); }
   void SetIdent(std::string ident);
   void SwitchBranch(int target);
 
   void AddNewNode();
+  /// No row dims the node editor.
   void ClickOnNode(Ref<Object> row);
   void MoveNodeUP(Ref<Object> row) { MoveNode(*row, -1); }
   void MoveNodeDOWN(Ref<Object> row) { MoveNode(*row, 1); }
@@ -31,19 +30,11 @@ public:
   static void UpdateNode(const DialogueNode& node, Object& row);
   void PrepareNodeEditor(const DialogueNode& node);
 
-  // The fields of the node editor
-  void SwitchNodeType(int option);
+  // The controls of the node editor that are more than a field
   void SetNodeUseDelay();
-  void SwitchIsPlayer(int option);
-  void SetOpponentIdent(std::string ident);
-  void SetRusText(std::string text);
-  void SetLocalizationText(std::string text);
-  void SetEventMethodName(std::string name);
-  void SetEventParameter(std::string parameter);
-  void SetLayerName(std::string name);
-  void SetLayerShow(int option);
-  void SetQuestAction(int option);
-  void SetQuestIdent(int option);
+  void SwitchIsPlayer(int option) { Edited().isPlayer = option == 0; }
+  void SetLayerShow(int option) { Edited().layerShow = option == 0; }
+  void SetQuestIdent();
   void SetQuestProgressModificator();
 
   Ref<Object> dialoguesParent;
@@ -54,19 +45,20 @@ public:
   Color nonActiveCategoryColor;
 
 private:
+  static void DescribeNodeEditor(Schema<EditorDialogues>& schema);
+
   Object& Holder() const override { return *dialoguesParent; }
-  void FillRow(Object& row) override;
-  void Edit(Object& listed) override;
+  void FillRow(Object& row) override { Label(row, ObjectOf(row)->name); }
+  void Edit(Object& listed) override { ShowDialogueEditor(listed.At<Dialogue>(".")); }
   void Forget() override;
 
-  std::vector<DialogueNode>& Nodes() const;
+  DialogueNode& Edited() const override { return RecordOf(*_currNode, Nodes()); }
+  PanelRow Line(std::string_view path) const override { return PanelRow(nodeEditor->At(path)); }
+  void Fill() override;
+
+  std::vector<DialogueNode>& Nodes() const { return _currDialogue->Branch(_currBranch); }
   void UpdateBranchButtons();
   void MoveNode(Object& row, int step);
-  /// No row dims the node editor.
-  void SelectNode(Ref<Object> row);
-  /// Changes a field of the selected node, and shows the node again.
-  template <class T>
-  void Store(T DialogueNode::*field, T value);
 
   Ref<Dialogue> _currDialogue;
   int _currBranch = 0;

@@ -1,29 +1,24 @@
 #pragma once
 
+#include "editor/inspector/form.h"
 #include "editor/resources/searchable_list.h"
+#include "game/state/documents_bd.h"
 
 namespace vt {
 
-struct Document;
-struct QOLTLocalizatorTextList;
-
 /// Edits the project's documents: the Russian text beside that of one other language.
-class EditorDocuments : public SearchableList {
+class EditorDocuments : public Form<DocumentBdItem, SearchableList> {
 public:
-  static constexpr int kMostPages = 6;
-
   static void Describe(Schema<EditorDocuments>& schema);
 
-  EditorDocuments() : SearchableList("Documents") {}
+  EditorDocuments() : Form("Documents") {}
 
   void AddNewDocument();
   void ShowDocumentEditor(Object& row);
-  void UpdateDocumentEditor();
+  void UpdateDocumentEditor() { Redraw(); }
   void HideDocumentEditor() { HideWindow(); }
   void ButtonDelete();
 
-  void SwitchLocalization() { UpdateDocumentEditor(); }
-  void SetIdent(std::string ident);
   void SetRuHead(std::string text);
   void SetLocalizationHead(std::string text);
   void SetRuPageText(std::string text);
@@ -42,8 +37,9 @@ private:
   void Forget() override { _currDocument = {}; }
   bool Swap(int first, int second) override;
 
-  Document& Edited() const;
-  QOLTLocalizatorTextList& Page() const;
+  DocumentBdItem& Edited() const override;
+  void Fill() override;
+  QOLTLocalizatorTextList& Page() const { return Edited().document.pages.at(_currPage); }
   int ChosenLanguage() const;
 
   Ref<Object> _currDocument;  ///< The row being edited.

@@ -1,31 +1,27 @@
 #pragma once
 
+#include "editor/inspector/form.h"
 #include "editor/resources/searchable_list.h"
+#include "game/state/level_quest.h"
 
 namespace vt {
 
-struct LevelQuest;
-
 /// Edits the project's quests.
-class EditorQuests : public SearchableList {
+class EditorQuests : public Form<LevelQuest, SearchableList> {
 public:
   static void Describe(Schema<EditorQuests>& schema);
 
-  EditorQuests() : SearchableList("Quests") {}
+  EditorQuests() : Form("Quests") {}
 
   void AddNewQuest();
   void ShowQuestEditor(Object& row);
-  void UpdateQuestEditor();
+  void UpdateQuestEditor() { Redraw(); }
   void HideQuestEditor() { HideWindow(); }
   void ButtonDelete();
 
-  void SwitchLocalization() { UpdateQuestEditor(); }
-  void SetIdent(std::string ident);
-  void SetQuestType(int value);
   void SetQuestText(std::string text);
   void SetQuestTextToComplete(std::string text);
   void SetTargetProgress();
-  void SetEventAfterComplete(std::string name);
 
 private:
   int Count() const override;
@@ -34,7 +30,8 @@ private:
   void Forget() override { _currQuest = {}; }
   bool Swap(int first, int second) override;
 
-  LevelQuest& Quest() const;
+  LevelQuest& Edited() const override;
+  void Fill() override;
   int ChosenLanguage() const;
 
   Ref<Object> _currQuest;  ///< The row being edited.

@@ -22,7 +22,6 @@ protected:
   Ref<Object> ObjectOf(const Object& row) const;
   Object& RowOf(const Object& listed) const;
   void Append(std::unique_ptr<Object> listed);
-  void Rename(Object& listed, const std::string& ident);
   /// Destroys the object and its row, and closes the window.
   void Delete(Object& listed);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/inspector/panel_row.h"
 #include "editor/resources/row_list.h"
 
 namespace vt {
@@ -38,6 +39,12 @@ protected:
   /// The hot keys are off for as long as the window is open.
   void ShowWindow();
   void HideWindow();
+  /// The path starts at any depth in the window.
+  template <class T = Object>
+  T& InWindow(std::string_view path) const {
+    return window->At<T>(fmt::format("//{}", path));
+  }
+  virtual PanelRow Line(std::string_view path) const { return PanelRow(InWindow(path)); }
 
 private:
   void OnDisable() override;

@@ -1,0 +1,49 @@
+#include "editor/placement/designer_element_fab.h"
+
+#include "editor/frame/engine.h"
+#include "editor/placement/editor_brush.h"
+#include "game/level_file/resources_load_extension.h"
+#include "runtime/render/renderer.h"
+#include "runtime/scene/scene.h"
+#include "runtime/ui/image.h"
+#include "runtime/ui/text.h"
+
+namespace vt {
+namespace {
+
+TextureRegion PictureOf(const Object& original) {
+  for (const std::string_view folder : ResourcesLoadExtension::kFolders) {
+    if (ResourcesLoadExtension::LoadFrom(folder, original.name))
+      return Renderer::Get().TemplatePicture(std::string(folder) + original.name);
+  }
+  Fail("\"{}\" lies in no folder that a level can name", original.name);
+}
+
+/// "WallLabLamp" becomes "Wall Lab Lamp", which can wrap.
+std::string SpaceWords(std::string_view name) {
+  const auto isLower = [](char letter) { return letter >= 'a' && letter <= 'z'; };
+  std::string words;
+  for (const char letter : name) {
+    if (!words.empty() && isLower(words.back()) && !isLower(letter)) words += ' ';
+    words += letter;
+  }
+  return words;
+}
+
+}  // namespace
+
+void DesignerElementFab::Describe(Schema<DesignerElementFab>& schema) {
+  using Self = DesignerElementFab;
+  schema.Base<Control>().Field<&Self::obj>("obj").Field<&Self::objectType>("objectType");
+  schema.Field<&Self::setOnlyOnEditorFloor>("setOnlyOnEditorFloor").Field<&Self::armedMark>("armedMark");
+  schema.Field<&Self::iconImage>("iconImage").Field<&Self::nameText>("nameText");
+}
+
+void DesignerElementFab::OnEnable() {
+  nameText->text = SpaceWords(obj->name);
+  if (!iconImage->sprite) iconImage->region = PictureOf(*obj);
+}
+
+void DesignerElementFab::OnPointerClick(PointerEvent&) { Engine::Instance()->brush->SetBrush(*this); }
+
+}  // namespace vt
