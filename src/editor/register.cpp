@@ -2,6 +2,8 @@
 
 #include "editor/frame/register.h"
 #include "editor/inspector/register.h"
+#include "editor/placement/register.h"
+#include "editor/resources/register.h"
 #include "game/register.h"
 
 namespace vt {
@@ -9,6 +11,8 @@ namespace vt {
 void RegisterEditor() {
   RegisterGame();
   RegisterFrame();
+  RegisterPlacement();
+  RegisterResources();
   RegisterInspector();
 }
 
