@@ -8,6 +8,8 @@
 #include "game/kit/widgets/register.h"
 #include "game/state/register.h"
 #include "game/story/floor0/register.h"
+#include "game/story/floor1/register.h"
+#include "game/story/npcs/register.h"
 #include "game/story/showroom/register.h"
 #include "game/story/test_drom/register.h"
 #include "game/world/arena/register.h"
@@ -44,6 +46,8 @@ void RegisterGame() {
   RegisterCameras();
   RegisterWindows();
   RegisterMenu();
+  RegisterFloor1();
+  RegisterSurvivors();
   RegisterShowroom();
   RegisterTestDrom();
   RegisterFloor0();

@@ -6,6 +6,8 @@
 #include "game/kit/settings.h"
 #include "game/state/quests_bd.h"
 #include "game/story/floor0/tutorial_level.h"
+#include "game/story/floor1/floor1.h"
+#include "game/story/floor1/qte_wall_ui.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/interact/elevator_panel.h"
 #include "game/world/items/equip_item.h"
@@ -58,7 +60,7 @@ void CloseInformer(Object& informer) {
 
 void TutorialUI::Describe(Schema<TutorialUI>& schema) {
   using T = TutorialUI;
-  schema.Field<&T::enemyPresentationWindow>("enemyPresentationWindow");
+  schema.Field<&T::enemyPresentationWindow>("enemyPresentationWindow").Field<&T::qteWallUI>("qteWallUI");
 
   schema.Field<&T::tutorialWeaponSwitcherPanel>("tutorialWeaponSwitcherPanel")
       .Method<&T::TutorialWeaponSelectorButtonNext>("TutorialWeaponSelectorButtonNext")
@@ -69,7 +71,8 @@ void TutorialUI::Describe(Schema<TutorialUI>& schema) {
   schema.Field<&T::tutorialZPanel>("tutorialZPanel")
       .Method<&T::ShowZTutorial>("ShowZTutorial")
       .Method<&T::TutorialZButtonNext>("TutorialZButtonNext");
-  schema.Field<&T::tutorialPsiPanel>("tutorialPsiPanel");
+  schema.Field<&T::tutorialPsiPanel>("tutorialPsiPanel")
+      .Method<&T::TutorialPsiClickAttack>("TutorialPsiClickAttack");
 
   schema.Field<&T::newBuildingInformer>("newBuildingInformer")
       .Method<&T::HideNewBuildingInformer>("HideNewBuildingInformer");
@@ -132,6 +135,8 @@ void TutorialUI::TutorialZButtonNext() {
     page.Get<Animator>()->SetTrigger("Hide");
   }
 }
+
+void TutorialUI::TutorialPsiClickAttack() { Floor1::Instance()->PsiTutorialAttackProcess(); }
 
 // Informers
 

@@ -4,13 +4,11 @@
 #include "game/state/bag.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/interact/close_up.h"
+#include "game/world/interact/item_button.h"
 #include "game/world/items/item_for_interact.h"
 #include "runtime/physics/collider.h"
 #include "runtime/render/mesh_view.h"
 #include "runtime/scene/scene.h"
-#include "runtime/ui/button.h"
-#include "runtime/ui/image.h"
-#include "runtime/ui/text.h"
 
 namespace vt {
 namespace {
@@ -69,12 +67,7 @@ void MetallWall::SetUsed() {
 }
 
 void MetallWall::CheckHaveNeededItem() {
-  if (!HeroHasItem()) return;
-  Object& button = ui->At("ButtonItem");
-  button.Get<Button>()->interactable = true;
-  for (const char* trim : {"TopLine", "BottomLine", "IconBack"}) button.At<Image>(trim).color = colorHaveItem;
-  button.At<Text>("ItemName").color = kWhite;
-  button.At("NoItemText").Hide();
+  if (HeroHasItem()) LightItemButton(ui->At("ButtonItem"), colorHaveItem);
 }
 
 void MetallWall::ClickOnItem() {

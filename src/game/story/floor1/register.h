@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vt {
+
+void RegisterFloor1();
+
+}  // namespace vt

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vt {
+
+void RegisterSurvivors();
+
+}  // namespace vt
