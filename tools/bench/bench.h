@@ -15,5 +15,6 @@ double MedianMilliseconds(int runs, FunctionRef<void()> work);
 void BenchFrame();
 void BenchChase();
 void BenchStep();
+void BenchEditor();
 
 }  // namespace vt

@@ -33,6 +33,7 @@ int main() try {
   vt::BenchFrame();
   vt::BenchChase();
   vt::BenchStep();
+  vt::BenchEditor();
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

@@ -71,7 +71,7 @@ void Attributes::Exchange(std::string_view name, Vec3& value) {
 }
 
 void Attributes::Exchange(std::string_view name, Color& value) {
-  if (!Write(name, value.ToHex())) value = Color::FromHex(_element.Text(name)).value_or(kWhite).WithAlpha(1);
+  if (!Write(name, value.ToHex())) value = Color::FromHex(_element.Text(name)).value_or(value).WithAlpha(1);
 }
 
 void Attributes::Exchange(std::string_view name, QOLTLocalizatorTextList& value) {

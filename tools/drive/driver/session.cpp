@@ -3,6 +3,7 @@
 #include "runtime/device/device.h"
 #include "runtime/device/screen.h"
 #include "runtime/render/renderer.h"
+#include "runtime/scene/object_reader.h"
 
 namespace vt {
 
@@ -32,11 +33,30 @@ bool Session::PassUntil(float seconds, FunctionRef<bool()> done) {
   return true;
 }
 
-void Session::Restart(const std::string& scene) {
+void Session::NewWorld() {
   _world.emplace(World::Options{.content = _options.content, .seed = _options.seed++});
   Screen::Get().size = _options.size;
   Device::Get().simulatedLanguage = _options.language;
+}
+
+void Session::Restart(const std::string& scene) {
+  NewWorld();
   _options.program->launch(scene.empty() ? _options.program->firstScene : scene);
+  Step();
+}
+
+void Session::PlayLevel(const std::string& level) {
+  XmlElement floor = XmlElement::Parse(R"(<Scene>
+    <Object name="[LEVEL]" use="floor/Level" LevelEngine.gameUI="/[GAME]/GameUI"><FloorBuilder/><NavSurface/></Object>
+    <Object name="[GAME]" use="floor/Game"/>
+  </Scene>)");
+  floor.children[0].children[0].Set("level", level);
+
+  NewWorld();
+  Instantiate(Content::Get().Template("state/Provider"));
+  Object scene;
+  ObjectReader::Apply(floor, scene);
+  _world->ReplaceScene(scene);
   Step();
 }
 

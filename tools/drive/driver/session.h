@@ -32,6 +32,8 @@ public:
 
   /// Launches again on the same data folder, in the program's first scene unless one is named.
   void Restart(const std::string& scene = {});
+  /// Launches the game on the same data folder, with the hero at the origin of a level of the story's project.
+  void PlayLevel(const std::string& level);
   void Quit();
 
   /// Draws the present frame; nothing is drawn otherwise.
@@ -46,6 +48,8 @@ public:
   std::map<std::string, std::string> remembered;
 
 private:
+  void NewWorld();
+
   Options _options;
   std::string _firstError;
   Log::Listener _listener;

@@ -87,6 +87,8 @@ constexpr Command kCommands[] = {
      [](Session&, Arguments a) { Reference(a[0]).Call(a.subspan(1)); }},
     {"restart [SCENE]", "quits and launches again on the same data folder",
      [](Session& session, Arguments a) { session.Restart(a.empty() ? "" : a[0]); }},
+    {"play-level NAME", "quits and launches the game on a level that has no scene of its own",
+     [](Session& session, Arguments a) { session.PlayLevel(a[0]); }},
     {"shot FILE", "saves the frame as a PNG picture", Shot},
     {"tree PATH [DEPTH]", "lists the objects under a path, or under /", Tree},
 };

@@ -1,4 +1,4 @@
-#include "game/register.h"
+#include "editor/register.h"
 #include "runtime/animation/animator.h"
 #include "runtime/scene/object_reader.h"
 #include "support/world_test.h"
@@ -9,7 +9,7 @@ namespace {
 /// Reads everything under content/, which resolves every link, binding and name in it.
 class AllContent : public WorldTest {
 protected:
-  AllContent() { RegisterGame(); }
+  AllContent() { RegisterEditor(); }
 
   static void Check(FunctionRef<void()> read) {
     try {
