@@ -12,10 +12,14 @@ constexpr std::string_view kDistance = ":distance(";
 bool Matches(const Object& object, std::string_view step) {
   if (step == object.name || step == "*") return true;
   const auto index = step.starts_with('[') ? ToInt(step.substr(1, step.size() - 2)) : std::nullopt;
-  return index && *index == object.siblingIndex();
+  if (!index) return false;
+  const int siblings = object.parent() ? object.parent()->childCount() : 0;
+  return object.siblingIndex() == (*index < 0 ? *index + siblings : *index);
 }
 
 bool EndsWith(const Object& object, std::span<const std::string_view> steps) {
+  if (steps.back().empty() && steps.size() > 1)
+    return EndsWith(object, steps.first(steps.size() - 1)) || (object.parent() && EndsWith(*object.parent(), steps));
   if (!Matches(object, steps.back())) return false;
   return steps.size() == 1 || (object.parent() && EndsWith(*object.parent(), steps.first(steps.size() - 1)));
 }
