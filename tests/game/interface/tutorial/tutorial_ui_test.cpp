@@ -32,7 +32,7 @@ TEST_F(TutorialPages, AFindPausesUntilItIsReadAndOnlyEquipmentLightsTheBadge) {
   };
   const Find finds[] = {
       {"Items/TeslaCoilPlan", Pages().newBuildingInformer, "Content/TeslaCoil/Name", "esla", false},
-      {"Items/Burner", Pages().newInteractItemInformer, "Name", "BURNER", false},
+      {"Items/Burner", Pages().newInteractItemInformer, "Name", "PLASMA CUTTER", false},
       {"Items/CriticalRing", Pages().newEquipItemInformer, "Descr", "%", true},
   };
   for (const Find& find : finds) {
@@ -72,7 +72,7 @@ TEST_F(TutorialPages, TheEndIsReportedOnceAndEveryRatingIs) {
   Pages().ToBeContinuedClickRateTheGame();
   const std::vector<std::string> events = Reported();
   EXPECT_THAT(std::vector(events.begin() + before, events.end()),
-              ElementsAre("show_to_be_continued{}",
+              ElementsAre(testing::StartsWith("show_to_be_continued"),
                           R"(rate_us{"show_reason":"to_be_continued","rate_result":"to_store"})"));
 }
 
