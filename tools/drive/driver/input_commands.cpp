@@ -5,6 +5,7 @@
 #include "runtime/render/camera.h"
 #include "runtime/ui/interface.h"
 #include "runtime/ui/place.h"
+#include "runtime/ui/scroll_view.h"
 
 // The commands that act as a player does: through keys, the mouse and fingers.
 namespace vt {
@@ -85,6 +86,21 @@ Vec2 ShiftAt(Arguments arguments, size_t index) {
                                       : Vec2(0);
 }
 
+void ScrollTo(Session& session, Arguments arguments) {
+  constexpr int kMostNotches = 100;
+  constexpr float kSettleSeconds = 0.3f;
+  const Object& item = FindByTail(arguments[0]);
+  const Ref<ScrollView> list = item.GetInParents<ScrollView>();
+  if (!list) Fail("{} is in no list", item.FullPath());
+
+  const Vec2 middle = Place::Of(list->object()).ScreenCenter();
+  PointAt(session, middle);
+  for (int notch = 0; notch < kMostNotches && !Interface::ReachablePoint(item); ++notch) {
+    Input::Get().TurnWheel(Place::Of(item).ScreenCenter().y > middle.y ? 1 : -1);
+    session.Pass(kSettleSeconds);
+  }
+}
+
 void Touch(Session& session, Arguments arguments) {
   const int finger = codec::ParseInt(arguments[0]);
   const Vec2 pixel = PixelOf(arguments[1]);
@@ -152,6 +168,7 @@ constexpr Command kCommands[] = {
      [](Session& s, Arguments a) { Stroke(s, ButtonAt(a, 3), PixelOf(a[0]), ShiftAt(a, 1)); }},
     {"wheel N", "turns the wheel",
      [](Session& s, Arguments a) { Input::Get().TurnWheel(Number(a[0])), s.Step(); }},
+    {"scroll-to PATH", "turns the wheel over a list until that item of it is in view", ScrollTo},
     {"touch N PATH [DX] [DY]", "puts finger N down, slides it and leaves it there", Touch},
     {"lift N", "lifts finger N", Lift},
     {"monkey S", "random keys and clicks", Monkey},
