@@ -6,7 +6,7 @@
 #include "game/interface/hud/quests_panel.h"
 #include "game/interface/hud/reload_panel.h"
 #include "game/state/audio_engine.h"
-#include "game/state/bag.h"
+#include "game/state/key_cards.h"
 #include "game/world/behaviours/fade_black.h"
 #include "game/world/behaviours/fps_counter.h"
 #include "game/world/player/player.h"
@@ -23,11 +23,6 @@ namespace vt {
 namespace {
 
 constexpr int kSelectorOnTheRight = 2;
-
-constexpr std::pair<std::string_view, int Bag::*> kKeyCards[] = {
-    {"GrayCard", &Bag::grayCard}, {"BlueCard", &Bag::blueCard},       {"GreenCard", &Bag::greenCard},
-    {"RedCard", &Bag::redCard},   {"MagentaCard", &Bag::magentaCard}, {"GoldCard", &Bag::goldCard},
-};
 
 float Share(float value, float maximum) { return maximum > 0 ? value / maximum : 0; }
 
@@ -115,9 +110,8 @@ void GameUI::UpdatePlayerGauges() {
   armorSlider->object().SetActive(armorSlider->value() > 0);
   expSlider->SetValue(Share(static_cast<float>(player.currExp), static_cast<float>(player.expToLevel)));
 
-  const Bag& bag = *Bag::Instance();
-  for (const auto& [icon, count] : kKeyCards) {
-    if (bag.*count > 0) keysContainer->At(icon).Show();
+  for (const KeyCard& card : kKeyCards) {
+    if (card.held() > 0) keysContainer->At(card.icon).Show();
   }
 }
 

@@ -18,8 +18,8 @@ namespace vt {
 namespace {
 
 constexpr float kDimmed = 0.4f;
-constexpr Color kFullAmmoSliderColor{0, 1, 1, 1};
-constexpr Color kEndAmmoSliderColor{1, 0, 0, 1};
+constexpr Color fullAmmoSliderColor{0, 1, 1, 1};
+constexpr Color endAmmoSliderColor{1, 0, 0, 1};
 
 struct SelectorPlace {
   Anchor anchor;
@@ -101,7 +101,7 @@ void GameUI::UpdateMainAttackButtonInfo(const Weapon& weapon) {
   Slider& magazine = attackButtonMain->At<Slider>("AmmoSlider");
   magazine.SetValue(static_cast<float>(weapon.currAmmo) /
                     static_cast<float>(std::max(weapon.GetClipAmmo(), 1)));
-  magazine.fill->color = Lerp(kEndAmmoSliderColor, kFullAmmoSliderColor, magazine.value());
+  magazine.fill->color = Lerp(endAmmoSliderColor, fullAmmoSliderColor, magazine.value());
 }
 
 void GameUI::ButtonAttackDown() {

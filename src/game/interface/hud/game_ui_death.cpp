@@ -7,7 +7,6 @@
 #include "game/state/saves/load_game_module.h"
 #include "runtime/animation/animator.h"
 #include "runtime/audio/sound_source.h"
-#include "runtime/device/preferences.h"
 #include "runtime/scene/scene.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/groups.h"
@@ -52,10 +51,8 @@ void GameUI::DeathPanelClickInMainMenu() {
 }
 
 void GameUI::DeathPanelShowInterstitial() {
-  if (!Provider::Instance()->CanShowInterstitial()) return;
-  const bool due = Preferences::GetInt(kDeathCounterKey) == 1;
-  Preferences::SetInt(kDeathCounterKey, due ? 0 : 1);
-  if (due) AdsManager::ShowInterstitial();
+  if (Provider::Instance()->CanShowInterstitial())
+    AdsManager::ShowInterstitialEveryOtherTime(kDeathCounterKey);
 }
 
 }  // namespace vt

@@ -73,6 +73,7 @@ void GameUI::ShowReceivedItemInformer(Sprite icon, const std::string& text) {
 }
 
 void GameUI::ShowSafeItemsInformer(SafeObject& safe) {
+  if (_currSafe) _currSafe->GenerateItems();  // What he walked away from is not lost.
   _currSafe = safe;
   int socket = 0;
   for (const int index : {safe.item1index, safe.item2index, safe.item3index}) {

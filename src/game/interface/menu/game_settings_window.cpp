@@ -5,6 +5,7 @@
 #include "game/kit/widgets/content_selector.h"
 #include "game/state/audio_engine.h"
 #include "game/state/common.h"
+#include "game/world/cameras/camera_wall_detector.h"
 #include "game/world/cameras/game_camera.h"
 #include "runtime/animation/animator.h"
 #include "runtime/audio/audio.h"
@@ -37,7 +38,7 @@ constexpr std::string_view kMusicKey = "music_volume", kSoundKey = "sound_volume
 constexpr std::string_view kFrameRateKey = "GAME_FPS", kRenderScaleKey = "MobileResolution";
 constexpr std::string_view kWeaponPanelKey = "weapon_switcher_position",
                            kMiniButtonKey = "mini_attack_button";
-constexpr std::string_view kWallsKey = "transparent_wall_detector", kHitFxKey = "ui_hit_fx";
+constexpr std::string_view kWallsKey = CameraWallDetector::kSetting, kHitFxKey = "ui_hit_fx";
 
 void SetVolume(SoundGroup group, std::string_view key, float decibels) {
   Audio::Get().SetGroupDecibels(group, decibels);
@@ -136,7 +137,9 @@ void GameSettingsWindow::SetMiniAttackButton(int step) {
 
 void GameSettingsWindow::SetTransparentWall(int step) {
   Preferences::SetInt(kWallsKey, step);
-  if (inGameProcessWindow) GameCamera::Instance()->At("WallDetector").SetActive(step != 0);
+  if (!inGameProcessWindow) return;
+  const GameCamera& camera = *GameCamera::Instance();
+  camera.wallDetector().SetWork(step != 0 && camera.type == GameCamera::Type::Free);
 }
 
 void GameSettingsWindow::SetUiHitFx(int step) {

@@ -7,7 +7,6 @@
 #include "game/state/provider.h"
 #include "game/state/saves/save_game_module.h"
 #include "game/world/player/player.h"
-#include "runtime/device/preferences.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
@@ -53,10 +52,8 @@ void SaveGameWindow::ClickConfirmSave() {
 }
 
 void SaveGameWindow::ShowInterstitial() {
-  if (!Provider::Instance()->CanShowInterstitial()) return;
-  const bool due = Preferences::GetInt(kSaveCounterKey) == 1;
-  Preferences::SetInt(kSaveCounterKey, due ? 0 : 1);
-  if (due) AdsManager::ShowInterstitial();
+  if (Provider::Instance()->CanShowInterstitial())
+    AdsManager::ShowInterstitialEveryOtherTime(kSaveCounterKey);
 }
 
 }  // namespace vt

@@ -1,9 +1,11 @@
 #include "game/interface/windows/full_map_window.h"
 
+#include <span>
+
 #include "game/interface/windows/document_pager.h"
 #include "game/kit/localisation/qolt_localizator.h"
-#include "game/state/bag.h"
 #include "game/state/common.h"
+#include "game/state/key_cards.h"
 #include "game/state/provider.h"
 #include "game/world/cameras/full_map_camera.h"
 #include "game/world/cameras/mini_map_camera.h"
@@ -26,11 +28,7 @@ constexpr std::string_view kZoomSetting = "full_map_zoom";
 constexpr float kDefaultZoom = 55;
 constexpr int kTimePlayedText = 259;
 constexpr int kSecretsText = 260;
-
-constexpr std::pair<std::string_view, int Bag::*> kListedCards[] = {
-    {"GrayCard", &Bag::grayCard}, {"BlueCard", &Bag::blueCard},       {"GreenCard", &Bag::greenCard},
-    {"RedCard", &Bag::redCard},   {"MagentaCard", &Bag::magentaCard},
-};
+constexpr size_t kListedCards = 5;  // All but the gold one.
 
 /// Only one of the two maps is drawn at a time.
 void SwitchMapCameras(bool full) {
@@ -114,9 +112,9 @@ void FullMapWindow::UpdateMapSection() {
 
 void FullMapWindow::UpdateKeys() {
   bool any = false;
-  for (const auto& [icon, count] : kListedCards) {
-    const bool held = (*Bag::Instance()).*count > 0;
-    keysContainer->At(icon).SetActive(held);
+  for (const KeyCard& card : std::span(kKeyCards).first(kListedCards)) {
+    const bool held = card.held() > 0;
+    keysContainer->At(card.icon).SetActive(held);
     any |= held;
   }
   keysContainer->At("NONE").SetActive(!any);

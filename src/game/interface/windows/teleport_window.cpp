@@ -33,11 +33,11 @@ void TeleportWindow::Describe(Schema<TeleportWindow>& schema) {
 }
 
 void TeleportWindow::ShowWindow(Teleport& current) {
-  _miniCamera = MiniMapCamera::Instance();
-  _fullCamera = _miniCamera->fullMapCamera;
-  _fullCamera->camera->orthographicSize = kMapHalfHeight;
-  _miniCamera->DisableCamera();
-  _fullCamera->object().Show();
+  miniCamera = MiniMapCamera::Instance();
+  fullCamera = miniCamera->fullMapCamera;
+  fullCamera->camera->orthographicSize = kMapHalfHeight;
+  miniCamera->DisableCamera();
+  fullCamera->object().Show();
 
   _currTeleport = current;
   UpdateWindow();
@@ -66,7 +66,7 @@ void TeleportWindow::AddButton(int index, Teleport& station) {
   _activeButton = button;
   button->At("_active").Show();
   button->At("Texts/HereText").Show();
-  _fullCamera->SetTargetToPosition(station.object().position());
+  fullCamera->SetTargetToPosition(station.object().position());
 }
 
 void TeleportWindow::HideWindow() {
@@ -75,8 +75,8 @@ void TeleportWindow::HideWindow() {
   _moveAimProcess = false;
   confirmButton->interactable = false;
 
-  _miniCamera->EnableCamera();
-  _fullCamera->object().Hide();
+  miniCamera->EnableCamera();
+  fullCamera->object().Hide();
   object().Hide();
   PlayerMovementController::Instance()->UnLockMovement();
 }
@@ -90,7 +90,7 @@ void TeleportWindow::SelectTeleport(int index, Object& button) {
   _selected = LevelEngine::Instance()->teleports.at(index).obj;
   confirmButton->interactable = _selected != _currTeleport;
 
-  _fromPosition = _fullCamera->target->position();
+  _fromPosition = fullCamera->target->position();
   _targetPosition = _selected->object().position();
   _moveAimValue = 0;
   _moveAimProcess = true;
@@ -99,8 +99,8 @@ void TeleportWindow::SelectTeleport(int index, Object& button) {
 void TeleportWindow::OnFrame() {
   if (!_moveAimProcess) return;
   _moveAimProcess = _moveAimValue < 1;
-  _fullCamera->SetTargetToPosition(_moveAimProcess ? Lerp(_fromPosition, _targetPosition, _moveAimValue)
-                                                   : _targetPosition);
+  fullCamera->SetTargetToPosition(_moveAimProcess ? Lerp(_fromPosition, _targetPosition, _moveAimValue)
+                                                  : _targetPosition);
   _moveAimValue += Time::RealDelta() / kGlideTime;
 }
 

@@ -35,8 +35,8 @@ private:
 
   void AddButton(int index, Teleport& station);
 
-  Ref<MiniMapCamera> _miniCamera;
-  Ref<FullMapCamera> _fullCamera;
+  Ref<MiniMapCamera> miniCamera;
+  Ref<FullMapCamera> fullCamera;
   Ref<Teleport> _currTeleport;
   Ref<Teleport> _selected;
   Ref<Teleport> _destination;  ///< From the confirmation until the hero arrives.

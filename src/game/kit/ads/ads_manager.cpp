@@ -3,6 +3,7 @@
 #include "game/kit/ads/ads_provider.h"
 #include "game/world/behaviours/timers.h"
 #include "runtime/device/device.h"
+#include "runtime/device/preferences.h"
 #include "runtime/scene/scene.h"
 #include "runtime/ui/text.h"
 
@@ -20,7 +21,9 @@ bool IsDue(float& timer, float period) {
 
 void AdsManager::Describe(Schema<AdsManager>& schema) {
   using Self = AdsManager;
-  schema.Field<&Self::ShowAds>("ShowAds").Field<&Self::adsProvider>("adsProvider").Field<&Self::loadingUI>("loadingUI");
+  schema.Field<&Self::ShowAds>("ShowAds")
+      .Field<&Self::adsProvider>("adsProvider")
+      .Field<&Self::loadingUI>("loadingUI");
   schema.Field<&Self::noInternetText>("noInternetText").Field<&Self::loadAdText>("loadAdText");
   schema.Method<&Self::HideLoadAdUI>("HideLoadAdUI");
 }
@@ -38,26 +41,36 @@ void AdsManager::ShowInterstitial(bool whenRewarded) {
   if (ads && ads->Initialized && ads->ShowAds) ads->adsProvider->ShowInterstitial(whenRewarded);
 }
 
+void AdsManager::ShowInterstitialEveryOtherTime(std::string_view counterKey) {
+  const bool due = Preferences::GetInt(counterKey) == 1;
+  Preferences::SetInt(counterKey, due ? 0 : 1);
+  if (due) ShowInterstitial();
+}
+
 void AdsManager::ShowRewarded(Object& obj, std::string method, Value param, bool mustShowAds) {
   const Ref<AdsManager> ads = Instance();
   if (!ads) return;
-  ads->_adsReward = {obj, std::move(method), std::move(param)};
+  ads->adsReward = {obj, std::move(method), std::move(param)};
   ads->ServeReward(mustShowAds);
 }
 
 void AdsManager::ShowInterstitialLikeRewarded(Object& obj, std::string method, Value param) {
   const Ref<AdsManager> ads = Instance();
   if (!ads) return;
-  ads->_adsReward = {obj, std::move(method), std::move(param)};
-  if (ads->Initialized && ads->InterstitialIsLoaded()) ads->adsProvider->ShowInterstitial(true);
-  else ads->ServeReward(false);
+  ads->adsReward = {obj, std::move(method), std::move(param)};
+  if (ads->Initialized && ads->InterstitialIsLoaded())
+    ads->adsProvider->ShowInterstitial(true);
+  else
+    ads->ServeReward(false);
 }
 
 void AdsManager::ServeReward(bool mustShowAds) {
   if (!mustShowAds && !ShowAds) return SendRewardToPlayer();
   if (!Initialized) return;
-  if (!mustShowAds && InterstitialsTurn() && InterstitialIsLoaded()) adsProvider->ShowInterstitial(true);
-  else adsProvider->ShowRewarded();
+  if (!mustShowAds && InterstitialsTurn() && InterstitialIsLoaded())
+    adsProvider->ShowInterstitial(true);
+  else
+    adsProvider->ShowRewarded();
 }
 
 bool AdsManager::InterstitialsTurn() {
@@ -68,14 +81,17 @@ bool AdsManager::InterstitialsTurn() {
 }
 
 void AdsManager::SendRewardToPlayer() const {
-  if (const AdsReward reward = _adsReward; reward.targetGO) reward.targetGO->Send(reward.methodName, reward.param);
+  if (const AdsReward reward = adsReward; reward.targetGO)
+    reward.targetGO->Send(reward.methodName, reward.param);
 }
 
 void AdsManager::ShowLoadAdUI() {
   const bool online = Device::NetworkReachable();
   loadingUI->At<Text>("Text").text = (online ? loadAdText : noInternetText).GetLocalizationText();
-  if (online) loadingUI->Get<Timer>()->StartTimer();
-  else loadingUI->At("ButtonABORT").Show();
+  if (online)
+    loadingUI->Get<Timer>()->StartTimer();
+  else
+    loadingUI->At("ButtonABORT").Show();
   loadingUI->Show();
 }
 
@@ -117,10 +133,12 @@ void AdsManager::OnCreate() { object().KeepAcrossScenes(); }
 
 void AdsManager::OnFrame() {
   if (!Initialized) return;
-  if (interstitialAutoLoading && IsDue(_interstitialLoadTimer, interstitialAutoLoadingTime) && !InterstitialIsLoaded()) {
+  if (interstitialAutoLoading && IsDue(_interstitialLoadTimer, interstitialAutoLoadingTime) &&
+      !InterstitialIsLoaded()) {
     LoadInterstitial();
   }
-  if (rewardedAutoLoading && IsDue(_rewardedLoadTimer, rewardedAutoLoadingTime) && !RewardedIsLoaded()) LoadRewarded();
+  if (rewardedAutoLoading && IsDue(_rewardedLoadTimer, rewardedAutoLoadingTime) && !RewardedIsLoaded())
+    LoadRewarded();
 }
 
 }  // namespace vt

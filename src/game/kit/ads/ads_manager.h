@@ -23,6 +23,8 @@ public:
   void Initialize();
 
   static void ShowInterstitial(bool whenRewarded = false);
+  /// Shows one at every second call, counted across launches under that preference.
+  static void ShowInterstitialEveryOtherTime(std::string_view counterKey);
   /// Sends `method` to `obj` once an advert has been watched. Now and then an interstitial serves instead.
   static void ShowRewarded(Object& obj, std::string method, Value param = {}, bool mustShowAds = false);
   static void ShowInterstitialLikeRewarded(Object& obj, std::string method, Value param = {});
@@ -67,7 +69,7 @@ private:
   /// Moves the rhythm on by one request.
   bool InterstitialsTurn();
 
-  AdsReward _adsReward;
+  AdsReward adsReward;
   float _interstitialLoadTimer = 0;
   float _rewardedLoadTimer = 0;
 };

@@ -12,81 +12,91 @@ using enum AdvertKind;
 
 void ReportImpression(const AdvertImpression& impression, AdvertKind kind) {
   if (!impression.costPerThousand) return;
-  CollectAnalytics::AdRevenueLogEvent("CAS_" + impression.network, *impression.costPerThousand / 1000, "USD", impression.unit, kind);
+  CollectAnalytics::AdRevenueLogEvent("CAS_" + impression.network, *impression.costPerThousand / 1000, "USD",
+                                      impression.unit, kind);
   CollectAnalytics::LogUserCustomAttribute("Watched Ads", 1, CollectAnalytics::AttributeType::CounterInt);
 }
 
 void OnInterstitialAdLoaded() { Log::Info("[CAS] Interstitial Loaded"); }
-void OnInterstitialAdImpression(const AdvertImpression& impression) { ReportImpression(impression, Interstitial); }
+void OnInterstitialAdImpression(const AdvertImpression& impression) {
+  ReportImpression(impression, Interstitial);
+}
 void OnRewardedAdImpression(const AdvertImpression& impression) { ReportImpression(impression, Rewarded); }
-void OnRewardedFailedToLoad(std::string_view error) { Log::Info("[X][CAS] Rewarded Ad Failed To Load: {}", error); }
-void OnRewardedFailedToShow(std::string_view error) { Log::Info("[X][CAS] Rewarded Ad Failed To Show: {}", error); }
+void OnRewardedFailedToLoad(std::string_view error) {
+  Log::Info("[X][CAS] Rewarded Ad Failed To Load: {}", error);
+}
+void OnRewardedFailedToShow(std::string_view error) {
+  Log::Info("[X][CAS] Rewarded Ad Failed To Show: {}", error);
+}
 
 }  // namespace
 
 void CasAds::Describe(Schema<CasAds>& schema) {
-  schema.Method<&CasAds::OnInitialized>("OnInitialized").Method<&CasAds::OnInitializationFailed>("OnInitializationFailed");
+  schema.Method<&CasAds::OnInitialized>("OnInitialized")
+      .Method<&CasAds::OnInitializationFailed>("OnInitializationFailed");
 }
 
 void CasAds::Initialize() { Get<AdvertService>()->Initialize(); }
 
 void CasAds::OnInitialized() {
-  _manager = Get<AdvertService>();
-  _manager->Listen(Interstitial, {
-    .loaded = OnInterstitialAdLoaded,
-    .impression = OnInterstitialAdImpression,
-    .closed = [this] { OnInterstitialClosed(); },
-  });
-  _manager->Listen(Rewarded, {
-    .loaded = [this] { OnRewardedCompleteLoad(); },
-    .failedToLoad = OnRewardedFailedToLoad,
-    .failedToShow = OnRewardedFailedToShow,
-    .impression = OnRewardedAdImpression,
-    .completed = [this] { SendRewardToPlayer(); },
-    .closed = [this] { OnRewardedClosed(); },
-  });
+  manager = Get<AdvertService>();
+  manager->Listen(Interstitial, {
+                                    .loaded = OnInterstitialAdLoaded,
+                                    .impression = OnInterstitialAdImpression,
+                                    .closed = [this] { OnInterstitialClosed(); },
+                                });
+  manager->Listen(Rewarded, {
+                                .loaded = [this] { OnRewardedCompleteLoad(); },
+                                .failedToLoad = OnRewardedFailedToLoad,
+                                .failedToShow = OnRewardedFailedToShow,
+                                .impression = OnRewardedAdImpression,
+                                .completed = [this] { SendRewardToPlayer(); },
+                                .closed = [this] { OnRewardedClosed(); },
+                            });
   AdsManager::Instance()->Initialized = true;
   Log::Info("[Mobile ADS] CAS Initialized");
 }
 
-void CasAds::OnInitializationFailed(std::string_view error) { Log::Info("[X][CAS] Initialization Failed: {}", error); }
+void CasAds::OnInitializationFailed(std::string_view error) {
+  Log::Info("[X][CAS] Initialization Failed: {}", error);
+}
 
-void CasAds::ShowBanner() { _manager->ShowBanner(true); }
+void CasAds::ShowBanner() { manager->ShowBanner(true); }
 
-void CasAds::HideBanner() { _manager->ShowBanner(false); }
+void CasAds::HideBanner() { manager->ShowBanner(false); }
 
-void CasAds::LoadInterstitial() { _manager->Load(Interstitial); }
+void CasAds::LoadInterstitial() { manager->Load(Interstitial); }
 
 void CasAds::ShowInterstitial(bool whenRewarded) {
-  _interstitialWhenRewarded = whenRewarded;
-  if (InterstitialIsLoaded()) return _manager->Show(Interstitial);
+  interstitialWhenRewarded = whenRewarded;
+  if (InterstitialIsLoaded()) return manager->Show(Interstitial);
   LoadInterstitial();
   if (whenRewarded) AdsManager::Instance()->ShowLoadAdUI();
 }
 
 void CasAds::OnInterstitialClosed() {
-  if (_interstitialWhenRewarded) SendRewardToPlayer();
+  if (interstitialWhenRewarded) SendRewardToPlayer();
 }
 
-bool CasAds::InterstitialIsLoaded() const { return _manager && _manager->IsReady(Interstitial); }
+bool CasAds::InterstitialIsLoaded() const { return manager && manager->IsReady(Interstitial); }
 
-void CasAds::LoadRewarded() { _manager->Load(Rewarded); }
+void CasAds::LoadRewarded() { manager->Load(Rewarded); }
 
 void CasAds::ShowRewarded() {
-  if (RewardedIsLoaded()) return _manager->Show(Rewarded);
+  if (RewardedIsLoaded()) return manager->Show(Rewarded);
   LoadRewarded();
   AdsManager::Instance()->ShowLoadAdUI();
 }
 
 void CasAds::SendRewardToPlayer() { AdsManager::Instance()->SendRewardToPlayer(); }
 
-bool CasAds::RewardedIsLoaded() const { return _manager && _manager->IsReady(Rewarded); }
+bool CasAds::RewardedIsLoaded() const { return manager && manager->IsReady(Rewarded); }
 
 void CasAds::OnRewardedClosed() { AdsManager::Instance()->HideLoadAdUI(); }
 
 void CasAds::OnRewardedCompleteLoad() {
   Log::Info("[CAS] Rewarded Ad Loaded");
-  if (AdsManager::Instance()->loadingUI->active()) _manager->Show(Rewarded);
+  if (AdsManager::Instance()->loadingUI->active()) manager->Show(Rewarded);
 }
 
 }  // namespace vt

@@ -35,8 +35,8 @@ public:
 private:
   void OnRewardedCompleteLoad();
 
-  Ref<AdvertService> _manager;  ///< Empty until the service is ready.
-  bool _interstitialWhenRewarded = false;
+  Ref<AdvertService> manager;  ///< Empty until the service is ready.
+  bool interstitialWhenRewarded = false;
 };
 
 }  // namespace vt

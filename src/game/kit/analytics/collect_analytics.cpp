@@ -20,29 +20,38 @@ constexpr std::string_view kUsedEventsKey = "USED_EVENTS";
 Json ToJson(const Value& value) {
   return std::visit(
       []<class T>(const T& held) -> Json {
-        if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
-        else return held;
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return nullptr;
+        else
+          return held;
       },
       value);
 }
 
-/// A malformed list counts as empty.
-std::vector<std::string> StoredUsedEvents() {
+}  // namespace
+
+UsedEventsList UsedEventsList::Load() {
   try {
-    return Json::parse(Preferences::GetText(kUsedEventsKey)).at("EventsName");
+    const Json stored = Json::parse(Preferences::GetText(kUsedEventsKey));
+    return {stored.at("EventsName").get<std::vector<std::string>>()};
   } catch (const Json::exception&) {
     return {};
   }
 }
 
-}  // namespace
+bool UsedEventsList::Use(std::string_view eventName) {
+  if (Contains(EventsName, eventName)) return false;
+  EventsName.emplace_back(eventName);
+  Preferences::SetText(kUsedEventsKey, Json{{"EventsName", EventsName}}.dump());
+  return true;
+}
 
 void CollectAnalytics::Describe(Schema<CollectAnalytics>& schema) {
   schema.Field<&CollectAnalytics::collectAdRevenue>("collectAdRevenue");
 }
 
 void CollectAnalytics::Initialize() {
-  _usedEvents = StoredUsedEvents();
+  usedEventsLists = UsedEventsList::Load();
   object().Show();
   object().KeepAcrossScenes();
   AnalyticsService::Get().Activate(Settings::Get("AnalyticsApiKey"));
@@ -70,11 +79,11 @@ void CollectAnalytics::LogEvent(std::string_view eventName, std::string paramNam
   LogEvent(eventName, Parameters(1, {std::move(paramName), ToText(param)}), sendImmediately, collectType);
 }
 
-void CollectAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters, bool sendImmediately,
-                                CollectType collectType) {
+void CollectAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters,
+                                bool sendImmediately, CollectType collectType) {
   if (!Instance()) return;
   if (collectType == CollectType::Once) {
-    if (!Instance()->UseOnce(eventName)) return;
+    if (!Instance()->usedEventsLists.Use(eventName)) return;
     if (parameters.empty()) Log::Info("Send Once Analytic Event: {}", eventName);
   }
 
@@ -87,29 +96,29 @@ void CollectAnalytics::LogEvent(std::string_view eventName, const Parameters& pa
 void CollectAnalytics::AdRevenueLogEvent(std::string_view adNetwork, double money, std::string_view currency,
                                          std::string_view adId, AdvertKind adType) {
   if (!Instance() || !Instance()->collectAdRevenue) return;
-  AnalyticsService::Get().Report(
-      "revenue", {{"amount", money}, {"currency", currency}, {"network", adNetwork}, {"placement", adId}, {"type", EnumName(adType)}});
+  AnalyticsService::Get().Report("revenue", {{"amount", money},
+                                             {"currency", currency},
+                                             {"network", adNetwork},
+                                             {"placement", adId},
+                                             {"type", EnumName(adType)}});
 }
 
-void CollectAnalytics::LogUserCustomAttribute(std::string_view attribute, const Value& value, AttributeType attributeType) {
-  const bool counter = attributeType == AttributeType::CounterInt || attributeType == AttributeType::CounterFloat;
-  AnalyticsService::Get().Report("profile", {{"attribute", attribute}, {counter ? "delta" : "value", ToJson(value)}});
+void CollectAnalytics::LogUserCustomAttribute(std::string_view attribute, const Value& value,
+                                              AttributeType attributeType) {
+  const bool counter =
+      attributeType == AttributeType::CounterInt || attributeType == AttributeType::CounterFloat;
+  AnalyticsService::Get().Report("profile",
+                                 {{"attribute", attribute}, {counter ? "delta" : "value", ToJson(value)}});
 }
 
 void CollectAnalytics::LogProgress(std::string_view eventName, std::string step, std::string_view onceKey,
                                    const Parameters& extra) {
   if (Preferences::GetInt(onceKey) == 1) return;
-  Parameters parameters{{"step", std::move(step)}, GameFacts::Difficulty(), GameFacts::LevelTime(), GameFacts::PlayerHealth()};
+  Parameters parameters{
+      {"step", std::move(step)}, GameFacts::Difficulty(), GameFacts::LevelTime(), GameFacts::PlayerHealth()};
   parameters.insert(parameters.end(), extra.begin(), extra.end());
   LogEvent(eventName, parameters, true, CollectType::Infinity);
   Preferences::SetInt(onceKey, 1);
-}
-
-bool CollectAnalytics::UseOnce(std::string_view eventName) {
-  if (Contains(_usedEvents, eventName)) return false;
-  _usedEvents.emplace_back(eventName);
-  Preferences::SetText(kUsedEventsKey, Json{{"EventsName", _usedEvents}}.dump());
-  return true;
 }
 
 }  // namespace vt

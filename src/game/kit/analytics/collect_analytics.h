@@ -11,7 +11,18 @@ namespace vt {
 
 enum class AdvertKind;
 
-/// Reports how the game is played. The menu makes it once the player has agreed; until then, reporting does nothing.
+/// The events that are sent once for the installation, and have been.
+struct UsedEventsList {
+  /// A malformed stored list counts as empty.
+  static UsedEventsList Load();
+  /// Stores the name. False for one that was there already.
+  bool Use(std::string_view eventName);
+
+  std::vector<std::string> EventsName;
+};
+
+/// Reports how the game is played. The menu makes it once the player has agreed; until then, reporting does
+/// nothing.
 class CollectAnalytics : public Singleton<CollectAnalytics> {
 public:
   enum class CollectType { Once, Infinity };
@@ -25,27 +36,25 @@ public:
 
   static void LogEvent(std::string_view eventName, bool sendImmediately, CollectType collectType);
   /// The value is sent as a text, whatever its kind.
-  static void LogEvent(std::string_view eventName, std::string paramName, const Value& param, bool sendImmediately,
-                       CollectType collectType);
+  static void LogEvent(std::string_view eventName, std::string paramName, const Value& param,
+                       bool sendImmediately, CollectType collectType);
   static void LogEvent(std::string_view eventName, const Parameters& parameters, bool sendImmediately,
                        CollectType collectType);
 
   static void AdRevenueLogEvent(std::string_view adNetwork, double money, std::string_view currency,
                                 std::string_view adId, AdvertKind adType);
-  static void LogUserCustomAttribute(std::string_view attribute, const Value& value, AttributeType attributeType);
+  static void LogUserCustomAttribute(std::string_view attribute, const Value& value,
+                                     AttributeType attributeType);
 
-  /// A step of the story, with the difficulty, the game time and the hero's health, and then `extra`. It is sent
-  /// once for the installation, which the stored flag `onceKey` remembers.
+  /// A step of the story, with the difficulty, the game time and the hero's health, and then `extra`. It is
+  /// sent once for the installation, which the stored flag `onceKey` remembers.
   static void LogProgress(std::string_view eventName, std::string step, std::string_view onceKey,
                           const Parameters& extra = {});
 
   bool collectAdRevenue = true;
 
 private:
-  /// False for a name that has been used before.
-  bool UseOnce(std::string_view eventName);
-
-  std::vector<std::string> _usedEvents;
+  UsedEventsList usedEventsLists;
 };
 
 }  // namespace vt

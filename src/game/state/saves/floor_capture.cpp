@@ -14,11 +14,18 @@
 namespace vt {
 namespace {
 
+/// A battle is not saved, so neither is its music.
+Sound FloorMusic(const LevelEngine& level) {
+  if (level._currArena) return level._currArena->musicBeforeArena;
+  const SoundSource& source = *AudioEngine::Instance()->musicSource;
+  return source.IsPlaying() ? source.clip : Sound{};
+}
+
 LevelSaveFile::Technical CaptureTechnical(const LevelEngine& level) {
-  const SoundSource& music = *AudioEngine::Instance()->musicSource;
+  const Sound music = FloorMusic(level);
   const GameCamera& camera = *GameCamera::Instance();
   const Player& hero = *Player::Instance();
-  return {.music = music.IsPlaying() ? music.clip.Name() : std::string(kNoIdent),
+  return {.music = music ? music.Name() : std::string(kNoIdent),
           .ambience = level.currAmbienceColorIdent,
           .flashlight = hero.flashlight->active(),
           .cameraPosition = camera.object().position(),

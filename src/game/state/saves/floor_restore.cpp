@@ -21,10 +21,14 @@
 namespace vt {
 namespace {
 
-template <class T>
-Ref<T> KnownPlaced(const LevelEngine& level, int objectId) {
-  const Ref<Object> object = level.FindObject(objectId);
-  return Known(object ? object->Get<T>() : Ref<T>{}, ClassName<T>(), objectId);
+/// The `T` on the object of one of the hub's registries that has that id.
+template <class T, class Entry>
+Ref<T> KnownPlaced(const std::vector<Ref<Entry>>& registry, int objectId) {
+  for (const Ref<Component> entry : registry) {
+    const Ref<GameObjectLayer> placed = entry ? entry->Get<GameObjectLayer>() : nullptr;
+    if (placed && placed->objectId == objectId) return Known(placed->Get<T>(), ClassName<T>(), objectId);
+  }
+  return Known(Ref<T>{}, ClassName<T>(), objectId);
 }
 
 /// A name from a file is never taken for a path.
@@ -70,19 +74,19 @@ void Restore(LevelEngine& level, const LevelSaveFile::Teleport& saved) {
 }
 
 void Restore(LevelEngine& level, const LevelSaveFile::Enemy& saved) {
-  const Ref<Enemy> enemy = KnownPlaced<Enemy>(level, saved.objectId);
+  const Ref<Enemy> enemy = KnownPlaced<Enemy>(level.levelEnemies, saved.objectId);
   if (!enemy) return;
   if (saved.dead) enemy->RestoreAsDead();
   Place(enemy->object(), saved.position, saved.rotation);
 }
 
 void Restore(LevelEngine& level, const LevelSaveFile::Interact& saved) {
-  const Ref<InteractObject> usable = KnownPlaced<InteractObject>(level, saved.objectId);
+  const Ref<InteractObject> usable = KnownPlaced<InteractObject>(level.levelInteracts, saved.objectId);
   if (usable && saved.used) usable->SetUsed();
 }
 
 void Restore(LevelEngine& level, const LevelSaveFile::Item& saved) {
-  const Ref<GameItem> item = KnownPlaced<GameItem>(level, saved.objectId);
+  const Ref<GameItem> item = KnownPlaced<GameItem>(level.levelItems, saved.objectId);
   if (item && !saved.active) item->object().Hide();
 }
 

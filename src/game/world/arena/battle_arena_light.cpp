@@ -36,8 +36,9 @@ void BattleArenaLight::Signal(Behaviour behaviour, Color color) {
 void BattleArenaLight::OnFrame() {
   _time += Time::Delta();
   if (_behaviourType == Behaviour::Blink)
-    Paint(static_cast<int>(_time * kBlinkRate) % 2 == 0 ? kYellow : kGrey);
-  if (_behaviourType == Behaviour::PingPong) Paint(Lerp(kRed, kGrey, PingPong(_time * kPulseRate, 1)));
+    Paint(static_cast<int>(_time * kBlinkRate) % 2 == 0 ? yellowColor : greyColor);
+  if (_behaviourType == Behaviour::PingPong)
+    Paint(Lerp(redColor, greyColor, PingPong(_time * kPulseRate, 1)));
 }
 
 void BattleArenaLight::Paint(Color color) {

@@ -14,14 +14,14 @@ public:
   /// Replaces the lamp's own colour behaviour, and keeps the lamp from sleeping.
   void Prepare();
 
-  void SetYellowColor() { Signal(Behaviour::Blink, kYellow); }
-  void SetRedColor() { Signal(Behaviour::PingPong, kRed); }
-  void SetGreenColor() { Signal(Behaviour::Static, kGreen); }
+  void SetYellowColor() { Signal(Behaviour::Blink, yellowColor); }
+  void SetRedColor() { Signal(Behaviour::PingPong, redColor); }
+  void SetGreenColor() { Signal(Behaviour::Static, greenColor); }
 
-  static constexpr Color kGrey{0.24f, 0.24f, 0.24f, 1};
-  static constexpr Color kYellow{0.84f, 0.8f, 0, 1};
-  static constexpr Color kRed{1, 0, 0, 1};
-  static constexpr Color kGreen{0, 1, 0, 1};
+  static constexpr Color greyColor{0.24f, 0.24f, 0.24f, 1};
+  static constexpr Color yellowColor{0.84f, 0.8f, 0, 1};
+  static constexpr Color redColor{1, 0, 0, 1};
+  static constexpr Color greenColor{0, 1, 0, 1};
 
   Ref<MeshView> targetMaterial;
 

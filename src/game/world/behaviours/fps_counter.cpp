@@ -16,7 +16,7 @@ void FpsCounter::Describe(Schema<FpsCounter>& schema) {
 
 std::string FpsCounter::GetLastFpsCount() const {
   std::string text;
-  for (const int fps : _lastFps) text += fmt::format("{} ", fps);
+  for (const int fps : lastFps) text += fmt::format("{} ", fps);
   return text;
 }
 
@@ -34,8 +34,8 @@ Routine FpsCounter::Measure() {
     _fps = static_cast<int>(
         std::nearbyint(static_cast<double>(Time::Frame() - firstFrame) / (Time::RealNow() - begun)));
     textComponent->text = "FPS: " + GetCurrentFps();
-    _lastFps.push_back(_fps);
-    if (_lastFps.size() > kKeptMeasurements) _lastFps.erase(_lastFps.begin());
+    lastFps.push_back(_fps);
+    if (lastFps.size() > kKeptMeasurements) lastFps.erase(lastFps.begin());
   }
 }
 

@@ -26,7 +26,7 @@ private:
   Routine Measure();
 
   int _fps = 0;
-  std::vector<int> _lastFps;
+  std::vector<int> lastFps;
   Routine _measuring;
 };
 

@@ -12,6 +12,7 @@
 #include "game/world/enemy/buff.h"
 #include "game/world/enemy/enemy_ai.h"
 #include "game/world/enemy/enemy_looks.h"
+#include "game/world/floor/game_object_layer.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/layers.h"
 #include "game/world/optimisation/enemy_optimization.h"
@@ -214,6 +215,8 @@ void Enemy::Collapse() {
 
 void Enemy::RestoreAsDead() {
   _death = true;
+  // Showing its layer would bring back a whole body that can be aimed at and never killed.
+  if (const auto placed = Get<GameObjectLayer>()) placed->dontShow = true;
   object().Hide();
 }
 

@@ -8,9 +8,12 @@
 #include "game/world/floor/floor_preparation.h"
 #include "game/world/floor/game_object_layer.h"
 #include "game/world/interact/game_trigger.h"
+#include "game/world/player/player.h"
 #include "runtime/core/lists.h"
+#include "runtime/physics/collider.h"
 #include "runtime/render/render_scene.h"
 #include "runtime/scene/scene.h"
+#include "runtime/scene/scenes.h"
 
 namespace vt {
 namespace {
@@ -101,10 +104,16 @@ void LevelEngine::OnStart() {
 
 // By then every object of the floor has started, and cannot undo what is restored.
 Routine LevelEngine::RestoreSavedState() {
+  // On a floor that he has been to, the hero must not touch what lies at the arrival point a second time.
+  const Ref<CapsuleCollider> heroBody = Player::Instance()->Get<CapsuleCollider>();
+  const bool returning = LoadGameModule::Instance()->HasSaveFileForTargetLevel(Scenes::Get().activeName());
+  if (returning) heroBody->SetEnabled(false);
+
   co_await Seconds(kLevelRestoreDelay);
   LoadGameModule::Instance()->LoadLevel();
   co_await Seconds(kHeroRestoreDelay);
   LoadGameModule::Instance()->LoadPlayer();
+  if (returning) heroBody->SetEnabled(true);
 }
 
 void LevelEngine::OnFrame() {

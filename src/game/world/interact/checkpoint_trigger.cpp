@@ -14,7 +14,7 @@ void CheckpointTrigger::Describe(Schema<CheckpointTrigger>& schema) {
 
 void CheckpointTrigger::PrepareObject() { object().Child(0).Hide(); }
 
-// A floor starts with the hero at its arrival point, and learns only a moment later what he has used before.
+// At the arrival point it would otherwise announce a save that has still to wait for the restored hero.
 Routine CheckpointTrigger::ActivateOnceRestored() {
   while (!LoadGameModule::Instance()->FloorIsRestored()) co_await NextFrame();
   if (!_alreadyUsed) OnInteract();

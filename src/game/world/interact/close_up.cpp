@@ -4,6 +4,7 @@
 #include "game/world/cameras/game_camera.h"
 #include "game/world/cameras/mini_map_camera.h"
 #include "game/world/floor/level_engine.h"
+#include "game/world/player/player.h"
 #include "game/world/player/player_movement_controller.h"
 #include "runtime/animation/clip_player.h"
 #include "runtime/scene/object.h"
@@ -11,9 +12,8 @@
 namespace vt {
 
 void CloseUp::Open(const Object& subject, Object& camera) const {
-  PlayerMovementController& hero = *PlayerMovementController::Instance();
-  if (locksHero) hero.LockMovement();
-  if (turnsHero) hero.object().SetRotation(LookRotation(Flat(subject.position() - hero.object().position())));
+  if (locksHero) PlayerMovementController::Instance()->LockMovement();
+  if (turnsHero) Player::Instance()->LookAt(subject);
 
   GameCamera::Instance()->DisableCamera();
   if (stopsMiniMap) MiniMapCamera::Instance()->DisableCamera();

@@ -3,7 +3,7 @@
 #include "game/interface/hud/game_ui.h"
 #include "game/kit/ads/ads_manager.h"
 #include "game/state/audio_engine.h"
-#include "game/state/bag.h"
+#include "game/state/key_cards.h"
 #include "game/state/provider.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/interact/code_entry.h"
@@ -21,28 +21,25 @@ namespace {
 constexpr float kCardReadingTime = 1;
 constexpr float kAdvertDelay = 0.5f;  ///< After the opening; the view closes as long again after that.
 
-/// Where each part of the game keeps the key cards of one colour.
+/// A key card, and how the terminal shows it.
 struct CardKind {
-  int Bag::*count;
+  KeyCard key;
   Color MonitorForDoor::*color;
-  std::string_view hudIcon;
   std::string_view model;
 };
 
 /// Null for `None`.
 const CardKind* KindOf(MonitorForDoor::Key key) {
   static constexpr CardKind kKinds[] = {
-      {&Bag::grayCard, &MonitorForDoor::grayCardColor, "GrayCard", "model/CARD_GRAY"},
-      {&Bag::blueCard, &MonitorForDoor::blueCardColor, "BlueCard", "model/CARD_BLUE"},
-      {&Bag::greenCard, &MonitorForDoor::greenCardColor, "GreenCard", "model/CARD_GREEN"},
-      {&Bag::redCard, &MonitorForDoor::redCardColor, "RedCard", "model/CARD_RED"},
-      {&Bag::magentaCard, &MonitorForDoor::magentaCardColor, "MagentaCard", "model/CARD_MAGENTA"},
+      {kKeyCards[0], &MonitorForDoor::grayCardColor, "model/CARD_GRAY"},
+      {kKeyCards[1], &MonitorForDoor::blueCardColor, "model/CARD_BLUE"},
+      {kKeyCards[2], &MonitorForDoor::greenCardColor, "model/CARD_GREEN"},
+      {kKeyCards[3], &MonitorForDoor::redCardColor, "model/CARD_RED"},
+      {kKeyCards[4], &MonitorForDoor::magentaCardColor, "model/CARD_MAGENTA"},
   };
   const size_t index = static_cast<size_t>(key) - 1;
   return index < std::size(kKinds) ? &kKinds[index] : nullptr;
 }
-
-int& CountInBag(const CardKind& card) { return (*Bag::Instance()).*card.count; }
 
 }  // namespace
 
@@ -107,9 +104,9 @@ void MonitorForDoor::OpenDoor() {
 void MonitorForDoor::ClickButtonInsert() {
   if (_cardInserted) return;
   if (const CardKind* card = KindOf(keyForOpen)) {
-    int& count = CountInBag(*card);
+    int& count = card->key.held();
     if (count <= 0) return OfferCardSlot();
-    if (--count == 0) GameUI::Instance()->keysContainer->At(card->hudIcon).Hide();
+    if (--count == 0) GameUI::Instance()->keysContainer->At(card->key.icon).Hide();
     At(card->model).Show();
   }
   _cardInserted = true;
@@ -156,7 +153,7 @@ CodeEntry MonitorForDoor::Code() const {
 
 void MonitorForDoor::OfferCardSlot() {
   const CardKind* card = KindOf(keyForOpen);
-  const bool hasCard = card && CountInBag(*card) > 0;
+  const bool hasCard = card && card->key.held() > 0;
   UI->At("CardScreen/NoCardText").SetActive(!hasCard);
   UI->At("CardScreen/ButtonInsertCard").SetActive(hasCard);
 }

@@ -11,6 +11,7 @@
 #include "game/state/audio_engine.h"
 #include "game/state/bag.h"
 #include "game/state/battle_arena_buildings_bd.h"
+#include "game/state/key_cards.h"
 #include "game/state/provider.h"
 #include "game/world/behaviours/decorations.h"
 #include "game/world/floor/level_engine.h"
@@ -38,10 +39,6 @@ constexpr int kAmmoFullText = 250;
 /// How far each difficulty moves a count, in percent.
 constexpr std::array kDifficultyShift{0, 30, 50, 100};
 constexpr int kPistolMasteryRounds = 2;
-
-/// In the order of the kinds.
-constexpr std::array kCardCounts{&Bag::grayCard, &Bag::blueCard,    &Bag::greenCard,
-                                 &Bag::redCard,  &Bag::magentaCard, &Bag::goldCard};
 
 void Refuse(int textId) {
   NotificationInformer::Instance()->ShowInfo(Localise(textId),
@@ -153,10 +150,10 @@ void GameItem::TakeCurrency(int& balance, std::initializer_list<std::string_view
 
 void GameItem::TakeCard() {
   const int card = static_cast<int>(itemType) - static_cast<int>(ItemType::GrayCard);
-  ++(*Bag::Instance().*kCardCounts.at(card));
+  ++kKeyCards.at(card).held();
 
   GameUI& hud = *GameUI::Instance();
-  hud.keysContainer->At(EnumName(itemType)).Show();
+  hud.keysContainer->At(kKeyCards.at(card).icon).Show();
   PickupDisable();
   hud.ShowFindCardInformer(card);
 }

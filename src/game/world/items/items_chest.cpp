@@ -32,9 +32,10 @@ void ItemsChest::Describe(Schema<ItemsChest>& schema) {
 void ItemsChest::PrepareObject() { At("Vector").Hide(); }
 
 void ItemsChest::OnInteract() {
-  if (_alreadyUsed || RefuseWhileAttacked()) return;
-
-  GameUI::Instance()->chestItemSelector->ShowWindow(*this);
+  ChestItemSelector& choice = *GameUI::Instance()->chestItemSelector;
+  // The hero can walk on with a choice still open, and another chest must not take its place.
+  if (_alreadyUsed || choice.chest || RefuseWhileAttacked()) return;
+  choice.ShowWindow(*this);
   AchievementsBD::Instance()->AddAchievementsProgress("chest_10", 1);
   AchievementsBD::Instance()->AddAchievementsProgress("chest_end", 1);
   Get<SoundSource>()->Play();

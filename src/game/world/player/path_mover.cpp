@@ -29,8 +29,8 @@ void PathMover::MoveOnPath(WaypointsPath& targetPath, bool isWalk, bool reverseP
   if (targetPath.wayPoints.empty()) Fail("the path \"{}\" has no waypoints", targetPath.object().name);
 
   NavAgent& agent = *Get<NavAgent>();
-  if (!walking()) _moveSpeedBeforePath = agent.speed;
-  agent.speed = _moveSpeedBeforePath / (isWalk ? PlayerMovementController::kRunToWalk : 1);
+  if (!walking()) moveSpeedBeforePath = agent.speed;
+  agent.speed = moveSpeedBeforePath / (isWalk ? PlayerMovementController::kRunToWalk : 1);
 
   if (isPlayer) {
     Get<PlayerMovementController>()->LockMovement();
@@ -45,8 +45,8 @@ void PathMover::MoveOnPath(WaypointsPath& targetPath, bool isWalk, bool reverseP
 
   _currPath = targetPath;
   _pathPoint = reversePath ? static_cast<int>(targetPath.wayPoints.size()) - 1 : 0;
-  _walkMode = isWalk;
-  _isReversePath = reversePath;
+  walkMode = isWalk;
+  isReversePath = reversePath;
   _unblockMovementInEnd = unblockMovementInEnd;
 }
 
@@ -54,12 +54,12 @@ void PathMover::MoveToPoint(Vec3 targetPosition) { Get<NavAgent>()->SetDestinati
 
 void PathMover::OnFrame() {
   if (!walking()) return;
-  SetPace(PlayerMovementController::Pace(_walkMode));
+  SetPace(PlayerMovementController::Pace(walkMode));
 
   const Vec3 destination = _currPath->GetPointPosition(_pathPoint);
   if (Distance(object().position(), destination) > kArrivalDistance) return MoveToPoint(destination);
 
-  const int next = _pathPoint + (_isReversePath ? -1 : 1);
+  const int next = _pathPoint + (isReversePath ? -1 : 1);
   if (next >= 0 && next < std::ssize(_currPath->wayPoints))
     _pathPoint = next;
   else
@@ -71,7 +71,7 @@ void PathMover::EndPath(const Object& lastPoint) {
   _currPath = {};
   NavAgent& agent = *Get<NavAgent>();
   agent.ResetPath();
-  agent.speed = _moveSpeedBeforePath;
+  agent.speed = moveSpeedBeforePath;
   SetPace(0);
 
   if (isPlayer) {

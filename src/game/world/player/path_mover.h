@@ -49,10 +49,10 @@ private:
 
   Ref<WaypointsPath> _currPath;
   int _pathPoint = 0;
-  bool _walkMode = false;
-  bool _isReversePath = false;
+  bool walkMode = false;
+  bool isReversePath = false;
   bool _unblockMovementInEnd = false;
-  float _moveSpeedBeforePath = 0;
+  float moveSpeedBeforePath = 0;
 };
 
 }  // namespace vt

@@ -26,6 +26,7 @@
 #include "game/world/player/weapons/weapon.h"
 #include "game/world/player/weapons/weapon_mastery.h"
 #include "runtime/animation/animator.h"
+#include "runtime/audio/sound_source.h"
 #include "runtime/core/strings.h"
 
 namespace vt {
@@ -76,7 +77,12 @@ protected:
 
     LevelEngine& hub = Hub();
     hero.playerMovementController->TeleportAt(Vec3(2, 0, 3));
-    Content::Get().Template("Items/Spares").Get<GameItem>()->DropAtHero().object().SetPosition({12.5f, 0, -3.75f});
+    Content::Get()
+        .Template("Items/Spares")
+        .Get<GameItem>()
+        ->DropAtHero()
+        .object()
+        .SetPosition({12.5f, 0, -3.75f});
     hero.object().SetEuler({0, 90, 0});
     hero.SwitchFlashlight(true);
     AudioEngine::Instance()->PlayMusic(Sound::Parse("WhiteHope"), true, true, 1);
@@ -462,6 +468,51 @@ TEST(LevelSaveFileTest, StoryObjectsKeepOnlyTheValuesOfTheirKind) {
     <SpecialObject GoName="b" GoActive="False" IsDestroyed="False" />
     <SpecialObject GoName="c" GoActive="False" FromElevatorToHubActive="True" FromHubToFirstMonitorActive="False" />)"));
   EXPECT_EQ(SaveDocument::Write(SaveDocument::Read<LevelSaveFile>(text, "text")), text);
+}
+
+TEST_F(SavedGameTest, WhatLiesAtTheArrivalPointIsNotTakenAgainAfterALoad) {
+  constexpr std::string_view kAtArrival = R"(
+    <Edit path="ITEMS"><Object use="Items/ZPoint" GameObjectLayer.objectId="20"/></Edit>
+    <Edit path="INTERACT">
+      <Object use="Other/Trigger" GameTrigger.type="Secret" GameObjectLayer.objectId="21"/>
+    </Edit>)";
+  const auto gains = [] {
+    const auto& achievements = AchievementsBD::Instance()->achievements;
+    return std::pair(Bag::Instance()->z,
+                     std::ranges::find(achievements, "secret_5", &Achievement::ident)->currProgress);
+  };
+  Enter(0.2f, kAtArrival);
+  const auto first = gains();
+  ASSERT_TRUE(first.first > 0 && first.second == 1);
+
+  ASSERT_TRUE(Saver().SaveGame(1) && Loader().LoadGameSlot(1));
+  Enter(0.2f, kAtArrival);
+  EXPECT_EQ(gains(), first);
+
+  Hero().playerMovementController->TeleportAt(Hub().At("ITEMS/Coin").position());
+  Pass(0.1f);
+  EXPECT_GT(Bag::Instance()->credit, 0) << "He can touch things again";
+}
+
+TEST_F(SavedGameTest, TheDeadStayAwayWhenTheirLayerIsShown) {
+  Hub().At<Enemy>("ENEMY/Doomed").Death();
+  ASSERT_TRUE(Saver().SaveGameInCache());
+  Enter();
+  Hub().SwitchLevelLayer("Base Layer", true);
+  EXPECT_FALSE(Hub().At("ENEMY/Doomed").active());
+}
+
+TEST_F(SavedGameTest, ASaveInABattleKeepsTheMusicOfTheFloor) {
+  AudioEngine& audio = *AudioEngine::Instance();
+  const Sound theme = audio.musicBD->GetClip("WhiteHope");
+  audio.PlayMusic(theme, true, true, 1);
+  Hub().At<BattleArena>("ARENAS/hall").StartArena();
+  Pass(8);
+  ASSERT_FALSE(audio.musicSource->clip == theme);
+
+  ASSERT_TRUE(Saver().SaveGameInCache());
+  Enter();
+  EXPECT_TRUE(AudioEngine::Instance()->musicSource->clip == theme);
 }
 
 }  // namespace

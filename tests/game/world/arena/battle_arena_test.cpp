@@ -28,7 +28,8 @@ TEST_F(BattleArenaTest, LocksInCountsDownSpawnsOnTimeAndOpensAtTheLastKill) {
   Provider::Instance()->gameDifficult = Provider::GameDifficult::Epic;
   Lay(fmt::format(R"({}<enemies enemy="Enemy1" spawnPointIdent="east"/>
     <enemies enemy="Enemy4" spawnPointIdent="west" createDelayTime="2"/>
-    <enemies enemy="Enemy5" spawnPointIdent="nowhere" createDelayTime=".5"/>)", kWholeRoom));
+    <enemies enemy="Enemy5" spawnPointIdent="nowhere" createDelayTime=".5"/>)",
+                  kWholeRoom));
   Door& gate = level->At<Door>("//Gate");
   gate.OpenDoor(false);
   hero->buildingPoints = 37;
@@ -38,12 +39,15 @@ TEST_F(BattleArenaTest, LocksInCountsDownSpawnsOnTimeAndOpensAtTheLastKill) {
   EXPECT_EQ(hero->buildingPoints, 100);
   EXPECT_EQ(LevelEngine::Instance()->_currArena, arena);
   EXPECT_TRUE(socket->ui->active());
-  EXPECT_EQ(Lamp(), BattleArenaLight::kYellow);
+  EXPECT_EQ(Lamp(), BattleArenaLight::yellowColor);
   Pass(0.7f);
-  EXPECT_EQ(Lamp(), BattleArenaLight::kGrey);
-  EXPECT_NEAR(TimeUntil([&] { return Lamp() == BattleArenaLight::kRed || Lamp().r > 2 * Lamp().g; }), 1.3f, 0.1f);
+  EXPECT_EQ(Lamp(), BattleArenaLight::greyColor);
+  EXPECT_NEAR(TimeUntil([&] { return Lamp() == BattleArenaLight::redColor || Lamp().r > 2 * Lamp().g; }),
+              1.3f, 0.1f);
 
-  const auto arrival = [&](int count) { return TimeUntil([&] { return arena->object().childCount() == count; }); };
+  const auto arrival = [&](int count) {
+    return TimeUntil([&] { return arena->object().childCount() == count; });
+  };
   EXPECT_NEAR(arrival(1), 1.5f, 0.08f);
   EXPECT_THAT(arena->object().Child(0).position(), IsNear(Vec3(25, 0, 25), 0.3f));
   EXPECT_NEAR(arrival(2), 2, 0.05f);
@@ -52,7 +56,8 @@ TEST_F(BattleArenaTest, LocksInCountsDownSpawnsOnTimeAndOpensAtTheLastKill) {
 
   const auto enemies = arena->object().AllInChildren<Enemy>();
   EXPECT_EQ(hero->attackers, enemies);
-  EXPECT_EQ(enemies[0]->hp, 4 * Content::Get().Template("Enemy/Enemy1").Get<Enemy>()->maxHp) << "The bonus counts twice.";
+  EXPECT_EQ(enemies[0]->hp, 4 * Content::Get().Template("Enemy/Enemy1").Get<Enemy>()->maxHp)
+      << "The bonus counts twice.";
   EXPECT_LT(enemies[0]->object().position().z, 22) << "It came from afar, yet did not sleep.";
 
   enemies[0]->Death();
@@ -63,7 +68,7 @@ TEST_F(BattleArenaTest, LocksInCountsDownSpawnsOnTimeAndOpensAtTheLastKill) {
   EXPECT_TRUE(arena->isWin && gate.DoorIsOpened() && Flawless());
   EXPECT_FALSE(LevelEngine::Instance()->arenaBattleProcess || socket->ui->active());
   Pass(1);
-  EXPECT_EQ(Lamp(), BattleArenaLight::kGreen);
+  EXPECT_EQ(Lamp(), BattleArenaLight::greenColor);
 }
 
 TEST_F(BattleArenaTest, TheTriggerIsUsedOnlyOnceTheArenaIsWonAndStartsItOnce) {
@@ -114,11 +119,16 @@ TEST_F(BattleArenaTest, BrokenRecordsAreReportedAndNeverTrapTheHero) {
     bool playable;
   } cases[]{
       {R"(<spawnPoints pointObjectId="1"/>)", "no enemy", false},
-      {R"(<spawnPoints pointObjectId="3"/><enemies enemy="Enemy1"/>)", "object 3 is not a spawn point", false},
-      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="../player/Player"/><enemies enemy="Enemy1"/>)", "is not an enemy", true},
-      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="Enemy1"/><buildingPoints pointObjectId="9"/>)", "object 9 is not a building socket", true},
-      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="Enemy1"/><arenaDoorsIdent>hatch</arenaDoorsIdent>)", "no door \"hatch\"", true},
-      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="Enemy1"/><arenaLampsIds>1</arenaLampsIds>)", "object 1 is not a lamp", true},
+      {R"(<spawnPoints pointObjectId="3"/><enemies enemy="Enemy1"/>)", "object 3 is not a spawn point",
+       false},
+      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="../player/Player"/><enemies enemy="Enemy1"/>)",
+       "is not an enemy", true},
+      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="Enemy1"/><buildingPoints pointObjectId="9"/>)",
+       "object 9 is not a building socket", true},
+      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="Enemy1"/><arenaDoorsIdent>hatch</arenaDoorsIdent>)",
+       "no door \"hatch\"", true},
+      {R"(<spawnPoints pointObjectId="1"/><enemies enemy="Enemy1"/><arenaLampsIds>1</arenaLampsIds>)",
+       "object 1 is not a lamp", true},
   };
   for (const auto& [records, error, playable] : cases) {
     Lay(records);

@@ -1,6 +1,7 @@
 #include "game/world/cameras/game_camera.h"
 
 #include "game/interface/hud/game_ui.h"
+#include "game/interface/menu/game_settings_window.h"
 #include "game/world/cameras/camera_switcher.h"
 #include "game/world/cameras/camera_wall_detector.h"
 #include "game/world/player/player_movement_controller.h"
@@ -88,6 +89,14 @@ TEST_F(GameCameraTest, TheSlowMotionShotShrugsOffShakesAndEndsItself) {
   Pass(1);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_THAT(camera.object().position(), IsNear(before, 0.01f));
+}
+
+TEST_F(GameCameraTest, SwitchingTheSettingOffMakesSeeThroughWallsSolid) {
+  const Object& wall = Spawn(R"(<Object use="kit/Wall" pos="0 0 -1"/>)");
+  Pass(0.1f);
+  ASSERT_TRUE(SeeThrough(wall));
+  GameUI::Instance()->object().GetInChildren<GameSettingsWindow>()->SetTransparentWall(0);
+  EXPECT_FALSE(SeeThrough(wall));
 }
 
 }  // namespace

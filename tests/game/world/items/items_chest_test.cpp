@@ -82,5 +82,14 @@ TEST_F(Chests, StaysShutUnderAttack) {
   EXPECT_FALSE(chest.alreadyUsed() || window.object().active());
 }
 
+TEST_F(Chests, ASecondChestWaitsForTheChoiceAtTheFirst) {
+  ItemsChest& other = *Spawn(R"(<Object use="Other/ItemsChest" pos="9 0 0"/>)").Get<ItemsChest>();
+  Open();
+  other.OnInteract();
+  EXPECT_FALSE(other.alreadyUsed());
+  Choose("//Second");
+  EXPECT_EQ(Winnings(), std::pair(0, 10));
+}
+
 }  // namespace
 }  // namespace vt
