@@ -3,6 +3,8 @@
 #include "editor/frame/engine.h"
 #include "editor/placement/editor_brush.h"
 #include "game/level_file/resources_load_extension.h"
+#include "game/world/layers.h"
+#include "game/world/props/color_variations.h"
 #include "runtime/render/renderer.h"
 #include "runtime/scene/scene.h"
 #include "runtime/ui/image.h"
@@ -11,10 +13,14 @@
 namespace vt {
 namespace {
 
+constexpr LayerMask kPictured = ~MaskOf(Layer::kMarker, Layer::kMiniMapElement, Layer::kFullMapElement);
+
 TextureRegion PictureOf(const Object& original) {
+  // Copies put on their paint when they are created, which a template never is.
+  for (const auto paint : original.AllInChildren<ColorVariations>()) paint->SetColor(paint->currColorIndex);
   for (const std::string_view folder : ResourcesLoadExtension::kFolders) {
     if (ResourcesLoadExtension::LoadFrom(folder, original.name))
-      return Renderer::Get().TemplatePicture(std::string(folder) + original.name);
+      return Renderer::Get().TemplatePicture(std::string(folder) + original.name, kPictured);
   }
   Fail("\"{}\" lies in no folder that a level can name", original.name);
 }

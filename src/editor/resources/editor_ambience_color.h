@@ -34,6 +34,7 @@ public:
 private:
   int Count() const override;
   void FillRow(Object& row) override;
+  void OnDisable() override { HideColorEditor(); }
   /// The rest of the interface steps aside while a colour is edited, so that the level can be seen.
   void ShowSurroundings(bool shown);
   /// In the row and, while that is the current one, in the level.

@@ -22,21 +22,22 @@ void LightEvenly(DrawQueue& queue, LightMap& map) {
   map.Begin({}, {});
 }
 
-void SubmitTree(const Object& object, DrawQueue& queue) {
+void SubmitTree(const Object& object, std::uint32_t cullingMask, DrawQueue& queue) {
+  const bool seen = cullingMask >> object.layer & 1;
   for (const Component& component : object.components()) {
     const auto* visual = dynamic_cast<const Visual*>(&component);
-    if (visual && visual->enabled()) visual->Submit(queue);
+    if (seen && visual && visual->enabled()) visual->Submit(queue);
   }
   for (const Object& child : object.children()) {
-    if (child.active()) SubmitTree(child, queue);
+    if (child.active()) SubmitTree(child, cullingMask, queue);
   }
 }
 
 /// A template seen from its front and above, filling the picture.
-DrawQueue Pose(const Object& subject) {
+DrawQueue Pose(const Object& subject, std::uint32_t cullingMask) {
   const Quat angle = FromEuler(kPortraitAngles);
   DrawQueue survey({Vec3(0), angle, {.orthographic = true}, Vec2(kPortraitSide)});
-  SubmitTree(subject, survey);
+  SubmitTree(subject, cullingMask, survey);
 
   Vec3 min(INFINITY), max(-INFINITY);
   const auto hold = [&](Vec3 point) {
@@ -56,7 +57,7 @@ DrawQueue Pose(const Object& subject) {
   const Vec3 size = max - min;
   const Vec3 eye = angle * Vec3(Vec2(min + max) / 2.0f, min.z - 2);
   DrawQueue queue({eye, angle, {true, std::max(size.x, size.y) * 0.54f, 1, size.z + 3}, Vec2(kPortraitSide)});
-  SubmitTree(subject, queue);
+  SubmitTree(subject, cullingMask, queue);
   if (modelled) queue.quads.clear();
   return queue;
 }
@@ -132,10 +133,11 @@ void Renderer::DrawScreenOverlays() {
   }
 }
 
-TextureRegion Renderer::TemplatePicture(std::string_view name) {
+TextureRegion Renderer::TemplatePicture(std::string_view name, std::uint32_t cullingMask) {
   Portrait& portrait = _portraits[std::string(name)];
   if (!portrait.texture) {
     portrait.texture = std::make_unique<Texture>(kPortraitSide, kPortraitSide, Texture::Format::Target);
+    portrait.cullingMask = cullingMask;
   }
   return {portrait.texture.get()};
 }
@@ -146,7 +148,7 @@ void Renderer::TakePortraits() {
     _painter->AimAt(*portrait.texture, kHardwareSamples);
     _painter->Clear(kClear);
     try {
-      DrawQueue queue = Pose(Content::Get().Template(name));
+      DrawQueue queue = Pose(Content::Get().Template(name), portrait.cullingMask);
       LightEvenly(queue, _studioLight);
       _painter->Paint(queue, _studioLight, 0);
     } catch (const Error& error) {

@@ -29,7 +29,7 @@ public:
   void SaveScreenshot(const std::filesystem::path& file) const;
 
   /// A square portrait of a template on a clear ground. It is taken with the next frame, once.
-  TextureRegion TemplatePicture(std::string_view name);
+  TextureRegion TemplatePicture(std::string_view name, std::uint32_t cullingMask = ~0u);
 
   /// Samples a pixel for smooth edges. By default 4 on a graphics card, and none in software.
   std::optional<int> samples;
@@ -37,6 +37,7 @@ public:
 private:
   struct Portrait {
     std::unique_ptr<Texture> texture;
+    std::uint32_t cullingMask = ~0u;
     bool taken = false;
   };
 
