@@ -12,7 +12,7 @@ constexpr float kPiece = 4;
 constexpr int kPiecesToEdge = 19;
 constexpr int kRoomPieces = 3;
 constexpr int kChasers = 100;
-constexpr int kFrames = 1000;
+constexpr int kChasedFrames = 1000;
 
 Object& Put(Object& parent, int layer, Vec3 position) {
   Object& object = parent.Adopt(std::make_unique<Object>());
@@ -72,7 +72,7 @@ void BenchChase() {
     for (const Ref<NavAgent> chaser : chasers) chaser->SetDestination(hero.position());
     world.Step(1.0f / 60);
   };
-  Report("chase_ms", MedianMilliseconds(kFrames, frame), "ms");
+  Report("chase_ms", MedianMilliseconds(kChasedFrames, frame), "ms");
 }
 
 }  // namespace vt

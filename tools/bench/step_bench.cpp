@@ -10,7 +10,7 @@ namespace vt {
 namespace {
 
 constexpr int kHorde = 100;
-constexpr int kFrames = 1200;
+constexpr int kSteppedFrames = 1200;
 constexpr int kFramesPerLeg = 300;
 constexpr std::array kKinds{"Enemy/Enemy1", "Enemy/Enemy4", "Enemy/Enemy5", "Enemy/Enemy6"};
 constexpr std::array kLap{Key::W, Key::D, Key::S, Key::A};
@@ -30,7 +30,8 @@ void BenchStep() {
   Player& hero = *Player::Instance();
   for (int i = 0; i < kHorde; ++i) {
     const Vec3 place{Random::Range(-20, 20), 0, Random::Range(-20, 20)};
-    const Object& monster = Instantiate(Content::Get().Template(kKinds[i % kKinds.size()]), place, kNoRotation);
+    const Object& monster =
+        Instantiate(Content::Get().Template(kKinds[i % kKinds.size()]), place, kNoRotation);
     monster.Get<Enemy>()->SetTargetForSelf(hero.object(), false);
   }
 
@@ -41,7 +42,7 @@ void BenchStep() {
     hero.hp = hero.maxHp;  // Monsters leave a dead hero alone.
     world.Step(1.0f / 60);
   };
-  const double milliseconds = MedianMilliseconds(kFrames, step);
+  const double milliseconds = MedianMilliseconds(kSteppedFrames, step);
   if (std::ssize(hero.attackers) != kHorde || hero.dead() || Time::Paused()) Fail("the chase broke off");
   Report("step_ms", milliseconds, "ms");
 }

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kSides = 2;
 constexpr int kBeatsInBar = 4;
-constexpr float kDefaultLevel = -22;
+constexpr float kDefaultMusicLevel = -22;
 constexpr std::array<float, kSides> kEchoBeats = {0.75f, 0.5f};
-constexpr float kEchoFeedback = 0.42f;
+constexpr float kMusicEchoFeedback = 0.42f;
 
 const Recipe& FindInstrument(const Recipe& track, const Recipe& instruments) {
   for (const Recipe& instrument : instruments.children) {
@@ -57,7 +57,7 @@ public:
 
   Channels MixDown(float hallSeconds) {
     for (int side = 0; side < kSides; ++side) {
-      Mix(_dry[side], Echo(_echo[side], static_cast<float>(_beat) * kEchoBeats[side], kEchoFeedback));
+      Mix(_dry[side], Echo(_echo[side], static_cast<float>(_beat) * kEchoBeats[side], kMusicEchoFeedback));
       Mix(_dry[side], Reverb(_reverb[side], hallSeconds, side));
     }
     return std::move(_dry);
@@ -99,7 +99,7 @@ private:
 Channels MakeMusic(const Recipe& recipe, const Recipe& instruments) {
   const Score score(recipe);
   const double beat = 60.0 / recipe.ToNumber(recipe.Text("tempo"), 30, 300);
-  const float level = recipe.Number("level", kDefaultLevel, -50, 0);
+  const float level = recipe.Number("level", kDefaultMusicLevel, -50, 0);
   const float hall = recipe.Number("hall", 2.5f, 0.1f, 10);
   const bool loops = recipe.Number("loop", 1, 0, 1) > 0;
   recipe.RejectUnread();

@@ -18,14 +18,14 @@ btDbvtVolume ToBullet(const Extent& extent) {
   return btDbvtVolume::FromMM(ToBullet(extent.min), ToBullet(extent.max));
 }
 
-struct Gatherer : btDbvt::ICollide {
-  void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Collider*>(leaf->data)); }
-  std::vector<Collider*> found;
-};
-
 }  // namespace
 
 struct Broadphase::Trees {
+  struct Gatherer : btDbvt::ICollide {
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Collider*>(leaf->data)); }
+    std::vector<Collider*> found;
+  };
+
   template <class Search>
   const std::vector<Collider*>& Gather(LayerMask layers, Search search) {
     gatherer.found.clear();

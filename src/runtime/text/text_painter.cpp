@@ -7,8 +7,8 @@ namespace {
 
 // In pixels.
 constexpr float kSmallestSize = 2;
-constexpr float kFineSize = 24;      // Below it, a glyph's place and size matter to a fraction of a pixel.
-constexpr float kLargestSize = 192;  // Above it, glyphs are magnified.
+constexpr float kFineSize = 24;       // Below it, a glyph's place and size matter to a fraction of a pixel.
+constexpr float kLargestGlyph = 192;  // Above it, glyphs are magnified.
 
 constexpr float kFineShifts = 3;
 constexpr float kSizesPerDoubling = 24;
@@ -18,7 +18,7 @@ float RoundTo(float value, float step) { return std::round(value / step) * step;
 /// Sizes come in steps too small to see, so that text which grows or shrinks does not flood the atlas.
 float AtlasSize(float pixels) {
   if (pixels < kFineSize) return RoundTo(pixels, 0.5f);
-  return std::exp2(RoundTo(std::log2(std::min(pixels, kLargestSize)), 1 / kSizesPerDoubling));
+  return std::exp2(RoundTo(std::log2(std::min(pixels, kLargestGlyph)), 1 / kSizesPerDoubling));
 }
 
 bool IsUpright(const glm::mat3& transform) {
@@ -42,7 +42,7 @@ void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Tex
 
     GlyphLook look{.size = AtlasSize(pixels)};
     float unitsPerPixel = glyph.size / look.size;
-    if (upright && pixels <= kLargestSize) {
+    if (upright && pixels <= kLargestGlyph) {
       const Vec2 exact = origin + pen * scale;
       const float shifts = pixels < kFineSize ? kFineShifts : 1;
       const float x = std::round(exact.x * shifts) / shifts;

@@ -194,7 +194,7 @@ void Walk(Session& session, const std::string& destination, bool fightBack) {
   session.Pass(2 * Time::kPhysicsStep);  // Triggers learn where he stands.
 }
 
-constexpr Command kCommands[] = {
+constexpr Command kHeroCommands[] = {
     {"walk-to PATH",
      "runs to the nearest such object or a place x,y,z, fighting on the way; stops when the hero is locked",
      [](Session& s, Arguments a) { Walk(s, a[0], true); }},
@@ -208,6 +208,6 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-std::span<const Command> HeroCommands() { return kCommands; }
+std::span<const Command> HeroCommands() { return kHeroCommands; }
 
 }  // namespace vt

@@ -150,7 +150,7 @@ void Monkey(Session& session, Arguments arguments) {
   }
 }
 
-constexpr Command kCommands[] = {
+constexpr Command kInputCommands[] = {
     {"press KEY", "taps a key; Ctrl+S is a key",
      [](Session& s, Arguments a) { HoldKeys(s, Chord(a[0]), 0); }},
     {"hold KEY S", "holds a key for S seconds",
@@ -176,7 +176,7 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-std::span<const Command> InputCommands() { return kCommands; }
+std::span<const Command> InputCommands() { return kInputCommands; }
 
 bool TryClick(Session& session, Object& control) {
   const auto pixel = control.activeInScene() ? Interface::ReachablePoint(control) : std::nullopt;

@@ -73,12 +73,13 @@ void Shot(Session& session, Arguments arguments) {
   Renderer::Get().SaveScreenshot(arguments[0]);
 }
 
-constexpr Command kCommands[] = {
+constexpr Command kStateCommands[] = {
     {"wait S", "lets S seconds of real time pass",
      [](Session& session, Arguments a) { session.Pass(Number(a[0])); }},
     {"expect REF OP VALUE", "checks now; OP is == != < <= > >= or has", Expect},
     {"until REF OP VALUE [S]", "waits for it, 30 s at most unless given", Until},
-    {"remember REF", "notes a value", [](Session& s, Arguments a) { s.remembered[a[0]] = Reference::Read(a[0]); }},
+    {"remember REF", "notes a value",
+     [](Session& s, Arguments a) { s.remembered[a[0]] = Reference::Read(a[0]); }},
     {"expect-unchanged", "checks that all noted values are as they were", Unchanged},
     {"print REF", "shows a value",
      [](Session&, Arguments a) { fmt::print("{} = {}\n", a[0], Reference::Read(a[0])); }},
@@ -95,6 +96,6 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-std::span<const Command> StateCommands() { return kCommands; }
+std::span<const Command> StateCommands() { return kStateCommands; }
 
 }  // namespace vt

@@ -20,7 +20,7 @@ struct Offer {
   const AdSupply* supply;
 };
 
-const Offer kOffers[] = {
+const Offer kSupplyOffers[] = {
     {"hp", "StatusParent/BonusHealthButton", &AdSupply::kHealth},
     {"mp", "StatusParent/BonusManaButton", &AdSupply::kEnergy},
     {"armor", "StatusParent/BonusDefenceButton", &AdSupply::kArmor},
@@ -30,8 +30,8 @@ const Offer kOffers[] = {
 };
 
 const AdSupply* FindSupply(std::string_view bonus) {
-  const Offer* found = std::ranges::find(kOffers, bonus, &Offer::bonus);
-  return found != std::end(kOffers) ? found->supply : nullptr;
+  const Offer* found = std::ranges::find(kSupplyOffers, bonus, &Offer::bonus);
+  return found != std::end(kSupplyOffers) ? found->supply : nullptr;
 }
 
 /// Pistol rounds are on offer from the start; other ammunition comes with its weapon.
@@ -67,7 +67,7 @@ void SuppliesWindow::OnFrame() {
 
 void SuppliesWindow::UpdateWindow() {
   Object& window = At("Window");
-  for (const Offer& offer : kOffers) {
+  for (const Offer& offer : kSupplyOffers) {
     Object& button = window.At(offer.button);
     offer.supply->ShowOn(button);
     button.SetActive(OnOffer(*offer.supply));

@@ -20,7 +20,7 @@ namespace vt {
 namespace {
 
 constexpr std::string_view kDamagedText = "Сохранение повреждено";
-constexpr std::string_view kFailedText = "Не удалось загрузить игру";
+constexpr std::string_view kLoadFailedText = "Не удалось загрузить игру";
 
 using FileTime = std::filesystem::file_time_type;
 
@@ -91,7 +91,7 @@ bool LoadGameModule::LoadGameSlot(int slot) {
     SaveFolder::WorkingCopy().Replace(game->files);
   } catch (const std::exception& error) {
     Log::Warning("Loading failed: {}", error.what());
-    return Refuse(kFailedText);
+    return Refuse(kLoadFailedText);
   }
   LoadProvider(game->player);
   return true;
@@ -157,7 +157,7 @@ void LoadGameModule::RestoreFrom(std::string_view fileName, void (*restore)(cons
   } catch (const std::exception& error) {
     Log::Error("The floor could not be restored: {}", error.what());
     _spoiltFloor = LevelEngine::Instance();
-    Refuse(kFailedText);
+    Refuse(kLoadFailedText);
   }
 }
 

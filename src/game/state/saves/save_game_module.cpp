@@ -19,7 +19,7 @@ namespace {
 using NoticeColor = NotificationInformer::ColorType;
 
 constexpr int kSavedText = 242;
-constexpr std::string_view kFailedText = "Не удалось сохранить игру";
+constexpr std::string_view kSaveFailedText = "Не удалось сохранить игру";
 
 /// Until then a save would hold the authored hero, or a story that has lost a beat.
 bool FloorIsSettled() {
@@ -36,7 +36,7 @@ bool Attempt(FunctionRef<void()> save) {
     return true;
   } catch (const std::exception& error) {
     Log::Warning("Saving failed: {}", error.what());
-    NotificationInformer::Instance()->ShowInfo(Localise(kFailedText), NoticeColor::ErrorRed);
+    NotificationInformer::Instance()->ShowInfo(Localise(kSaveFailedText), NoticeColor::ErrorRed);
     return false;
   }
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr Color kConnectedColor{0, 0.44f, 0.5f, 0.59f};
 
-void Talk(int branch) { GameUI::Instance()->dialogueParser->StartDialogue("first_monitor", branch); }
+void TalkOnMonitor(int branch) { GameUI::Instance()->dialogueParser->StartDialogue("first_monitor", branch); }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void FirstDoorMonitor::ClickAnswer() {
   HideCall();
   spectrum->Show();
   AudioEngine::Instance()->PlaySound("SaveGame");
-  Talk(0);
+  TalkOnMonitor(0);
   CollectAnalytics::LogProgress("Floor0_Progress", "monitor_answer", "floor0_step1");
 }
 
@@ -78,7 +78,7 @@ void FirstDoorMonitor::BiometricComplete() {
   BiometricClickUp();
   biometricPanel->Hide();
   spectrum->Show();
-  Talk(1);
+  TalkOnMonitor(1);
 }
 
 void FirstDoorMonitor::CallOpen() {

@@ -20,7 +20,7 @@ constexpr int kFirstPower = 0;
 
 constexpr float kTimeToCast = 0.1f;
 constexpr float kTimeOfFlight = 0.3f;
-constexpr float kTimeToSpeak = 0.2f;
+constexpr float kLessonTalkDelay = 0.2f;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ Routine Floor1::PsiTutorialAttackProcess() {
   Instantiate(*glass->destroyFx, glass->destroyFx->position(), glass->destroyFx->rotation()).Show();
   glass->DestroyObject();
   GameCamera::Instance()->PlayCameraShakeHard();
-  co_await Seconds(kTimeToSpeak);
+  co_await Seconds(kLessonTalkDelay);
 
   StartHubDialogue("teodor_psi_tutorial_2", 0);
 }

@@ -19,7 +19,7 @@ constexpr float kFadeOutSpeed = 1.5f;
 constexpr float kFadeInSpeed = 2;
 constexpr float kTimeToFit = 0.5f;
 constexpr float kTimeOfHalfTurn = 0.5f;
-constexpr float kTimeToBlack = 1;
+constexpr float kValveFadeTime = 1;
 constexpr float kTimeWithSteam = 1.7f;
 constexpr float kTimeWithoutSteam = 1.5f;
 
@@ -84,7 +84,7 @@ Routine QuestPipes::ShutOffSteam() {
   StoryMachine::SetUsed();
   co_await Seconds(kTimeOfHalfTurn);
   FadeOut();
-  co_await Seconds(kTimeToBlack);
+  co_await Seconds(kValveFadeTime);
 
   const Ref<Camera> watcher = cameraForCutscene->Child(0).Get<Camera>();
   watcher->SetEnabled(true);
@@ -95,7 +95,7 @@ Routine QuestPipes::ShutOffSteam() {
   trapPipe2->SetWorkType(TrapPipeSteam::WorkType::Off);
   co_await Seconds(kTimeWithoutSteam);
   FadeOut();
-  co_await Seconds(kTimeToBlack);
+  co_await Seconds(kValveFadeTime);
 
   watcher->SetEnabled(false);
   OnEndInteract();

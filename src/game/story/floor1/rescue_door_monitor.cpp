@@ -14,7 +14,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView;
+constexpr CloseUp kIntercomView;
 constexpr float kTimeToAnswer = 1.5f;
 constexpr float kTimeToLeave = 1;
 constexpr Color kOpenColor{0.28f, 1, 0.46f, 1};
@@ -32,13 +32,13 @@ void RescueDoorMonitor::PrepareObject() { door = FindBarrier<Door>(object(), tar
 
 void RescueDoorMonitor::OnInteract() {
   if (RefuseWhileAttacked() || _alreadyUsed) return;
-  kView.Open(object(), *monitorCamera);
+  kIntercomView.Open(object(), *monitorCamera);
   UI->Get<Canvas>()->takesPointer = true;
 }
 
 void RescueDoorMonitor::OnEndInteract() {
   UI->Get<Canvas>()->takesPointer = false;
-  kView.Close(*monitorCamera);
+  kIntercomView.Close(*monitorCamera);
 }
 
 Routine RescueDoorMonitor::Ring() {

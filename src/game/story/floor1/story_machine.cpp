@@ -11,7 +11,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView;
+constexpr CloseUp kMachineView;
 
 }  // namespace
 
@@ -26,9 +26,9 @@ void StoryMachine::SetUsed() {
   mapQuestElement->Hide();
 }
 
-void StoryMachine::OpenView(const Object& subject) { kView.Open(subject, *cameraParent); }
+void StoryMachine::OpenView(const Object& subject) { kMachineView.Open(subject, *cameraParent); }
 
-void StoryMachine::CloseView() { kView.Close(*cameraParent); }
+void StoryMachine::CloseView() { kMachineView.Close(*cameraParent); }
 
 void ItemMachine::Describe(Schema<ItemMachine>& schema) {
   using T = ItemMachine;

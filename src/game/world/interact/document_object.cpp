@@ -12,7 +12,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView{.locksHero = false, .turnsHero = false, .stopsMiniMap = false};
+constexpr CloseUp kDocumentView{.locksHero = false, .turnsHero = false, .stopsMiniMap = false};
 constexpr Color kReadTint{1, 1, 1, 0.3f};
 
 }  // namespace
@@ -32,7 +32,7 @@ void DocumentObject::PrepareObject() { gizmo->Hide(); }
 void DocumentObject::OnInteract() {
   if (RefuseWhileAttacked()) return;
   GameUI::Instance()->documentReader->ShowReader(*this);
-  kView.Open(object(), *cameraParent);
+  kDocumentView.Open(object(), *cameraParent);
 
   if (DocumentBdItem* entry = FindBy(DocumentsBD::Instance()->bd, &DocumentBdItem::ident, documentIdent)) {
     entry->alreadyReaded = true;
@@ -43,7 +43,7 @@ void DocumentObject::OnInteract() {
 }
 
 void DocumentObject::OnEndInteract() {
-  kView.Close(*cameraParent);
+  kDocumentView.Close(*cameraParent);
   visualMarkerSpriteRenderer->object().Show();
 }
 

@@ -21,7 +21,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView{.turnsHero = false};
+constexpr CloseUp kElevatorView{.turnsHero = false};
 constexpr int kTopFloor = 2;
 constexpr std::string_view kTopFloorVariable = "unlocked_2_floor";
 
@@ -56,14 +56,14 @@ void ElevatorPanel::OnStart() {
 }
 
 void ElevatorPanel::OnInteract() {
-  kView.Open(object(), *camera);
+  kElevatorView.Open(object(), *camera);
   ui->Show();
   ui->At("Tutorial").SetActive(!LoadGameModule::Instance()->HasSaveFileForTargetLevel(SceneOf(1)));
 }
 
 void ElevatorPanel::OnEndInteract() {
   ui->Hide();
-  kView.Close(*camera);
+  kElevatorView.Close(*camera);
 }
 
 void ElevatorPanel::ClickButtonSelectFloor(int floor) {

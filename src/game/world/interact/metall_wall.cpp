@@ -13,7 +13,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView{.showsRoof = true};
+constexpr CloseUp kWallView{.showsRoof = true};
 constexpr Vec3 kSizeInEditor{4, 5, 0.5f};
 constexpr float kTimeToCut = 1;
 constexpr float kTimeAfterCut = 3.7f;
@@ -44,13 +44,13 @@ void MetallWall::OnStart() {
 void MetallWall::OnInteract() {
   if (RefuseWhileAttacked()) return;
   CheckHaveNeededItem();
-  kView.Open(object(), *cameraParent);
+  kWallView.Open(object(), *cameraParent);
   ui->Show();
 }
 
 void MetallWall::OnEndInteract() {
   ui->Hide();
-  kView.Close(*cameraParent);
+  kWallView.Close(*cameraParent);
 }
 
 void MetallWall::SetUsed() {

@@ -12,7 +12,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView;
+constexpr CloseUp kScannerView;
 constexpr float kClosingDelay = 1;
 
 }  // namespace
@@ -34,12 +34,12 @@ void MonitorFingerScan::PrepareObject() {
 
 void MonitorFingerScan::OnInteract() {
   if (RefuseWhileAttacked() || _alreadyUsed) return;
-  kView.Open(object(), *monitorCamera);
+  kScannerView.Open(object(), *monitorCamera);
   ui->Get<Canvas>()->takesPointer = true;
 }
 
 void MonitorFingerScan::OnEndInteract() {
-  kView.Close(*monitorCamera);
+  kScannerView.Close(*monitorCamera);
   ui->Get<Canvas>()->takesPointer = false;
 }
 

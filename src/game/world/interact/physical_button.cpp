@@ -10,8 +10,8 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView{.locksHero = false, .turnsHero = false, .stopsMiniMap = false};
-constexpr float kClosingDelay = 1;
+constexpr CloseUp kButtonView{.locksHero = false, .turnsHero = false, .stopsMiniMap = false};
+constexpr float kButtonViewSeconds = 1;
 
 }  // namespace
 
@@ -31,13 +31,13 @@ void PhysicalButton::PrepareObject() {
 
 void PhysicalButton::OnInteract() {
   if (RefuseWhileAttacked()) return;
-  kView.Open(object(), *cameraParent);
+  kButtonView.Open(object(), *cameraParent);
   ui->Show();
 }
 
 void PhysicalButton::OnEndInteract() {
   ui->Hide();
-  kView.Close(*cameraParent);
+  kButtonView.Close(*cameraParent);
 }
 
 void PhysicalButton::SetUsed() {
@@ -50,7 +50,7 @@ void PhysicalButton::ClickButton() {
   if (_alreadyUsed) return;
   SetUsed();
   AudioEngine::Instance()->PlaySound("Click8");
-  CallLater("OnEndInteract", kClosingDelay);
+  CallLater("OnEndInteract", kButtonViewSeconds);
 }
 
 }  // namespace vt

@@ -16,7 +16,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView{.turnsHero = false, .stopsMiniMap = false};
+constexpr CloseUp kSafeView{.turnsHero = false, .stopsMiniMap = false};
 constexpr float kSwingTime = 0.7f;
 constexpr Vec3 kOpenDoorAngles{0, -150, 0};
 
@@ -39,7 +39,7 @@ void SafeObject::Describe(Schema<SafeObject>& schema) {
 
 void SafeObject::OnInteract() {
   if (RefuseWhileAttacked()) return;
-  kView.Open(object(), *cameraParent);
+  kSafeView.Open(object(), *cameraParent);
   visualMarker->Hide();
   ui->Show();
 }
@@ -48,7 +48,7 @@ void SafeObject::OnEndInteract() {
   visualMarker->Show();
   ui->Hide();
   Code().Clear();
-  kView.Close(*cameraParent);
+  kSafeView.Close(*cameraParent);
 }
 
 void SafeObject::SetUsed() {

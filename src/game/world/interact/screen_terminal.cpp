@@ -8,7 +8,7 @@
 namespace vt {
 namespace {
 
-constexpr CloseUp kView;
+constexpr CloseUp kTerminalView;
 constexpr Vec3 kMarkerAngles{-20, 180, 0};
 constexpr float kNearPixelsPerUnit = 8;
 constexpr float kFarPixelsPerUnit = 1;
@@ -29,13 +29,13 @@ void ScreenTerminal::PrepareObject() {
 
 bool ScreenTerminal::OpenView() {
   if (RefuseWhileAttacked() || _alreadyUsed) return false;
-  kView.Open(object(), *monitorCamera);
+  kTerminalView.Open(object(), *monitorCamera);
   SetViewed(true);
   return true;
 }
 
 void ScreenTerminal::OnEndInteract() {
-  kView.Close(*monitorCamera);
+  kTerminalView.Close(*monitorCamera);
   SetViewed(false);
 }
 
