@@ -62,7 +62,8 @@ int FirstFreeId(const LevelFile& level) {
 /// Level files keep no list of teleports, only the stations themselves.
 std::vector<LevelTeleport> PlacedStations(const Object& level) {
   std::vector<LevelTeleport> stations;
-  for (const Ref<Teleport> station : level.AllInChildren<Teleport>()) stations.push_back({station->ident, false, station});
+  for (const Ref<Teleport> station : level.AllInChildren<Teleport>())
+    stations.push_back({station->ident, false, station});
   return stations;
 }
 
@@ -70,12 +71,14 @@ std::vector<LevelTeleport> PlacedStations(const Object& level) {
 
 void LoadModule::Describe(Schema<LoadModule>& schema) {
   using Module = LoadModule;
-  schema.Field<&Module::ShowDebug>("ShowDebug").Field<&Module::loadLevelModuleWindow>("loadLevelModuleWindow");
+  schema.Field<&Module::ShowDebug>("ShowDebug")
+      .Field<&Module::loadLevelModuleWindow>("loadLevelModuleWindow");
   schema.Field<&Module::filesContent>("filesContent").Field<&Module::loadFileFab>("loadFileFab");
   schema.Field<&Module::loadFileProcessWindow>("loadFileProcessWindow");
   schema.Field<&Module::loadProgressText>("loadProgressText").Field<&Module::loadObjText>("loadObjText");
   schema.Method<&Module::ShowLoadLevelWindow>("ShowLoadLevelWindow");
-  schema.Method<&Module::HideLoadLevelWindow>("HideLoadLevelWindow").Method<&Module::ButtonLoadFile>("ButtonLoadFile");
+  schema.Method<&Module::HideLoadLevelWindow>("HideLoadLevelWindow")
+      .Method<&Module::ButtonLoadFile>("ButtonLoadFile");
   schema.Method<&Module::DropdownLevelSelectorChooseLevel>("DropdownLevelSelectorChooseLevel");
 }
 
@@ -98,7 +101,8 @@ void LoadModule::OpenProject() {
   TakeResources(std::move(resources));
   UpdateLevelDropdown();
   if (!failures.empty())
-    MessageWindow::Show("The project is damaged", failures + "\nThe editor will not write over what it could not read.");
+    MessageWindow::Show("The project is damaged",
+                        failures + "\nThe editor will not write over what it could not read.");
 }
 
 void LoadModule::ShowLoadLevelWindow() {
@@ -136,7 +140,8 @@ void LoadModule::UpdateLevelDropdown() {
   _offeredFiles = ListLevels(Project());
   std::vector<std::string> options = GetLevelsNameList();
   const auto open = std::ranges::find(_offeredFiles, Get<SaveModule>()->levelPath);
-  if (open == _offeredFiles.end()) options.emplace_back(engine.currLevel.empty() ? kUnnamedLevel : engine.currLevel);
+  if (open == _offeredFiles.end())
+    options.emplace_back(engine.currLevel.empty() ? kUnnamedLevel : engine.currLevel);
   engine.dropdownLevelSelector->SetOptions(std::move(options));
   engine.dropdownLevelSelector->SetValueSilently(static_cast<int>(open - _offeredFiles.begin()));
 }
@@ -166,7 +171,8 @@ bool LoadModule::LoadLocalFile(const Path& file) {
   bool read = true;
   try {
     level = LevelFile::Read(XmlElement::Load(file));
-    for (const LevelProject::Resource kind : LevelProject::kResources) ReadIfPresent(Project(), kind, resources);
+    for (const LevelProject::Resource kind : LevelProject::kResources)
+      ReadIfPresent(Project(), kind, resources);
     objects = MakeLevelObjects(level);
   } catch (const Error& error) {
     read = false;
@@ -235,6 +241,7 @@ void LoadModule::Open(const LevelFile& level, LevelObjects objects, ProjectResou
   for (const LevelLayer& layer : level.layers) {
     if (!layer.show) engine.levelLayersPanel->SwitchEnabledForAllObjectsOnLayer(layer.layerName, false);
   }
+  engine.levelLayersPanel->UpdateWindow();  // It may have been opened while the load was waiting.
   engine.level().teleports = PlacedStations(*engine.levelParent);
   TakeResources(std::move(resources));
 }

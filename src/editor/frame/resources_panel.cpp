@@ -9,6 +9,7 @@
 #include "editor/resources/editor_documents.h"
 #include "editor/resources/editor_global_vars.h"
 #include "editor/resources/editor_quests.h"
+#include "editor/resources/editor_teleports.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
@@ -19,7 +20,7 @@ void ResourcesPanel::Describe(Schema<ResourcesPanel>& schema) {
   schema.Field<&Panel::editorAmbienceColor>("editorAmbienceColor");
   schema.Field<&Panel::editorBattleArenas>("editorBattleArenas");
   schema.Field<&Panel::editorDialogues>("editorDialogues").Field<&Panel::editorDocuments>("editorDocuments");
-  schema.Field<&Panel::headerButton>("headerButton");
+  schema.Field<&Panel::editorTeleports>("editorTeleports").Field<&Panel::headerButton>("headerButton");
   schema.Method<&Panel::SwitchPanel>("SwitchPanel").Method<&Panel::HidePanel>("HidePanel");
 }
 
@@ -44,6 +45,7 @@ void ResourcesPanel::UpdateLists() {
   editorQuests->Reload();
   editorDialogues->Reload();
   editorDocuments->Reload();
+  editorTeleports->Reload();
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@ class EditorDialogues;
 class EditorDocuments;
 class EditorGlobalVars;
 class EditorQuests;
+class EditorTeleports;
 
 /// The panel that holds the content editors.
 class ResourcesPanel : public Component {
@@ -28,6 +29,7 @@ public:
   Ref<EditorQuests> editorQuests;
   Ref<EditorDialogues> editorDialogues;
   Ref<EditorDocuments> editorDocuments;
+  Ref<EditorTeleports> editorTeleports;
   Ref<Object> headerButton;
 };
 
