@@ -127,6 +127,7 @@ void Engine::ShowDeepSelector() {
   Rect& rect = *deepSelector->Get<Rect>();
   rect.pivot = glm::step(Vec2(Screen::Get().size) / 2.0f, pointer);
   deepSelector->Show();
+  deepSelector->At<Rect>("Scroll View").size.y = rows.Get<Rect>()->ActualSize().y;
   rect.SetScreenPosition(pointer);
 }
 

@@ -198,7 +198,7 @@ bool LoadModule::LoadLocalFile(const Path& file) {
 
 void LoadModule::ResetToDefault() {
   Engine& engine = *Get<Engine>();
-  engine.ClearSelection();
+  CloseLevelWindows();
   engine.editorTrash->ClearTrash();
   for (Object& holder : engine.levelParent->children()) Engine::RemoveAllChildsInParent(holder);
   engine.level().ambienceColors.clear();
