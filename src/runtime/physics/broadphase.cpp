@@ -14,8 +14,16 @@ constexpr int kArrivalsBeforeRebuild = 64;
 constexpr int kLeavesBuiltBottomUp = 4;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+
+/// A tree corrupts itself on a box whose volume overflows or is no number, and a mistyped scale makes one.
+Vec3 WithinReach(Vec3 corner) {
+  constexpr float kReach = 1e6f;
+  for (int axis = 0; axis < 3; ++axis) corner[axis] = std::fmin(std::fmax(corner[axis], -kReach), kReach);
+  return corner;
+}
+
 btDbvtVolume ToBullet(const Extent& extent) {
-  return btDbvtVolume::FromMM(ToBullet(extent.min), ToBullet(extent.max));
+  return btDbvtVolume::FromMM(ToBullet(WithinReach(extent.min)), ToBullet(WithinReach(extent.max)));
 }
 
 }  // namespace

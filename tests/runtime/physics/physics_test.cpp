@@ -14,6 +14,16 @@ protected:
   }
 };
 
+TEST_F(PhysicsTest, CollidersOfAbsurdSizeDoNoHarmToTheOthers) {
+  std::vector<Ref<Object>> giants;
+  for (int i = 0; i < 100; ++i)
+    giants.push_back(Spawn(R"(<Object scale="1e18 1e18 1e18"><BoxCollider/></Object>)"));
+  Spawn(R"(<Object name="Wall" pos="0 0 9"><BoxCollider/></Object>)");
+  EXPECT_EQ(Ahead(), "Wall");
+  for (const Ref<Object> giant : giants) giant->Hide();
+  EXPECT_EQ(Ahead(), "Wall");
+}
+
 TEST_F(PhysicsTest, RaysGiveTheNearestHitOnTheirLayersAndSkipWhatHoldsTheirOrigin) {
   Spawn(R"(<Object>
     <Object name="Wall" layer="8" pos="0 0 9" scale="1 1 2"><BoxCollider/></Object>
@@ -35,7 +45,8 @@ TEST_F(PhysicsTest, RaysGiveTheNearestHitOnTheirLayersAndSkipWhatHoldsTheirOrigi
   const auto swept = Physics::SweepSphere({1.1f, 0, 0}, 1, kForward, 20, MaskOf(8));
   ASSERT_TRUE(swept);
   EXPECT_THAT(swept->point, IsNear(Vec3(0.5f, 0, 8), 1e-3f));
-  EXPECT_THAT(Physics::Overlapping({0, 0, 4.5f}, 1.01f), testing::ElementsAre(hits[0].collider, hits[1].collider));
+  EXPECT_THAT(Physics::Overlapping({0, 0, 4.5f}, 1.01f),
+              testing::ElementsAre(hits[0].collider, hits[1].collider));
   EXPECT_THAT(Physics::Overlapping({0, 0, 4.5f}, 0.99f), testing::IsEmpty());
 }
 

@@ -12,6 +12,8 @@ namespace vt {
 namespace {
 
 constexpr int kDragSteps = 8;
+constexpr std::string_view kAwkwardTexts[] = {"0",    "-7", "2.5",         "99999999999",
+                                              "1e39", " ",  "<a b=\"&\">", "../Щ"};
 
 /// "W", "5", "Ctrl+S".
 std::vector<Key> Chord(std::string_view text) {
@@ -134,6 +136,10 @@ void Monkey(Session& session, Arguments arguments) {
   const std::vector<Key> usual = Chord("W+A+S+D+E+R+Q+Space+Escape");
 
   for (const double end = Time::RealNow() + Number(arguments[0]); Time::RealNow() < end;) {
+    if (Interface::Focused()) {
+      Input::Get().Type(kAwkwardTexts[random.Index(std::size(kAwkwardTexts))]);
+      session.Step();
+    }
     switch (random.Index(6)) {
       case 0: HoldKeys(session, {static_cast<Key>(random.Index(kEnumCount<Key>))}, 0); break;
       case 1:
@@ -171,7 +177,7 @@ constexpr Command kInputCommands[] = {
     {"scroll-to PATH", "turns the wheel over a list until that item of it is in view", ScrollTo},
     {"touch N PATH [DX] [DY]", "puts finger N down, slides it and leaves it there", Touch},
     {"lift N", "lifts finger N", Lift},
-    {"monkey S", "random keys and clicks", Monkey},
+    {"monkey S", "random keys, clicks and typing", Monkey},
 };
 
 }  // namespace
