@@ -5,7 +5,6 @@
 #include "editor/frame/project_folder.h"
 #include "editor/frame/save_module.h"
 #include "editor/launch.h"
-#include "runtime/core/temporary_folder.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
@@ -36,8 +35,6 @@ LevelFile LargeLevel(const LevelProject& project) {
 
 /// Opening a large level in place of an equally large one, up to the end of its first frame; and saving it.
 void BenchEditor() {
-  const TemporaryFolder data;
-  Paths::SetData(data.path());
   World world;
   EditorProgram().launch(EditorProgram().firstScene);
   world.Step(1.0f / 60);

@@ -1,79 +1,54 @@
-#include <GLES3/gl3.h>
-
+#include "arena_fight.h"
 #include "bench.h"
-#include "runtime/render/camera.h"
-#include "runtime/render/mesh_view.h"
-#include "runtime/render/particle_emitter.h"
-#include "runtime/render/render_scene.h"
-#include "runtime/render/renderer.h"
-#include "runtime/scene/object_reader.h"
-#include "runtime/scene/scene.h"
+#include "game/launch.h"
+#include "game/level_file/level_project.h"
 
 namespace vt {
 namespace {
 
-constexpr glm::ivec2 kRooms{8, 7};
-constexpr Vec2 kRoomSize{12, 10};
-constexpr int kFigures = 20;
-constexpr int kFrames = 200;
+constexpr int kFightFrames = 500;
+constexpr int kComparedFrames = 150;
+constexpr int kFloorCopies = 10;
+constexpr int kCopiesInRow = 4;
+constexpr float kFloorSpacing = 160;
 
-void LayFloor(Object& room) {
-  const std::array kinds{"Floor", "FloorSlab", "Floor", "FloorGrate", "Floor", "Floor", "FloorWalkway"};
-  int laid = 0;
-  for (float z = 1 - kRoomSize.y / 2; z < kRoomSize.y / 2; z += 2) {
-    for (float x = 1 - kRoomSize.x / 2; x < kRoomSize.x / 2; x += 2) {
-      const std::string name = fmt::format("Environment/Floor/{}", kinds[laid++ % kinds.size()]);
-      room.Adopt(Content::Get().CopyOf(name)).SetLocalPosition({x, 0, z});
-    }
-  }
+FightTimes FightOnFloor1(int frames) {
+  Session session({.program = &GameProgram(), .scene = "Floor1"});
+  return TimeArenaFight(session, frames);
 }
 
-/// Makes copies of the room and of the figure that frame.xml holds.
-Object& BuildStage() {
-  const XmlElement file = XmlElement::Load(Path(VELTRANE_BENCH_FOLDER) / "frame.xml");
-  Object& stage = World::Get().stage().Adopt(ObjectReader::Read(file));
-  LayFloor(stage.At("Originals/Room"));
-  for (int z = 0; z < kRooms.y; ++z) {
-    for (int x = 0; x < kRooms.x; ++x) {
-      const Vec2 center = Vec2(glm::ivec2(x, z) - kRooms / 2) * kRoomSize;
-      Instantiate(stage.At("Originals/Room"), {center.x, 0, center.y}, kNoRotation, &stage.At("Floor"));
+/// Gives the game a Floor1 with copies of everything on it, monsters and lamps included, laid out beside it.
+void EnlargeFloor1() {
+  const LevelFile original = LevelProject::Packed().LoadLevel("Floor1");
+  LevelFile large = original;
+  for (int copy = 1; copy < kFloorCopies; ++copy) {
+    for (size_t holder = 0; holder < kHolders.size(); ++holder) {
+      for (PlacedObject placed : original.objects[holder]) {
+        placed.position += Vec3(copy % kCopiesInRow, 0, copy / kCopiesInRow) * kFloorSpacing;
+        placed.objectId = large.nextObjectId++;
+        large.objects[holder].push_back(std::move(placed));
+      }
     }
   }
-  for (int i = 0; i < kFigures; ++i) {
-    const Quat facing = FromEuler({0, 360.0f * i / kFigures, 0});
-    Instantiate(stage.At("Originals/Figure"), facing * kForward * (-2.2f - i % 2), facing, &stage.At("Figures"));
-  }
-  return stage;
-}
-
-int PiecesInView(Object& stage) {
-  stage.At("Figures").Hide();
-  DrawQueue queue(Camera::Main()->View());
-  RenderScene::Get().Collect(queue, Camera::Main()->cullingMask);
-  return static_cast<int>(queue.meshes.size());
+  const LevelProject project(Paths::Data(), LevelProject::kMainStory);
+  project.SaveResources(LevelProject::Packed().LoadResources());
+  project.SaveLevel("Floor1", large);
 }
 
 }  // namespace
 
-/// A whole frame, stepped and drawn, while the camera travels and every figure and the flashlight move.
 void BenchFrame() {
-  World world;
-  Object& stage = BuildStage();
-  const double milliseconds = MedianMilliseconds(kFrames, [&] {
-    const float time = static_cast<float>(Time::Now());
-    stage.At("Rig").SetLocalPosition({2 * std::sin(time), 0, 0});
-    stage.At("Figures").SetLocalEuler({0, 30 * time, 0});
-    world.Step(1.0f / 60);
-    Renderer::Get().Draw(1280, 720);
-    glFinish();
-  });
+  const FightTimes fight = FightOnFloor1(kFightFrames);
+  Report("frame_ms", Median(fight.milliseconds), "ms");
+  BenchSyntheticFrame();
+  Report("frame_p99_ms", Percentile(fight.milliseconds, 0.99), "ms");
+  Report("frame_fewest_enemies", fight.fewestEnemies, "enemies");
+}
 
-  std::size_t particles = 0;
-  for (const auto emitter : stage.AllInChildren<ParticleEmitter>()) particles += emitter->particles().size();
-  Report("frame_ms", milliseconds, "ms");
-  Report("frame_pieces", stage.At("Floor").AllInChildren<MeshView>().size(), "pieces");
-  Report("frame_pieces_in_view", PiecesInView(stage), "pieces");
-  Report("frame_particles", particles, "particles");
+void BenchScale() {
+  const double usual = Median(FightOnFloor1(kComparedFrames).milliseconds);
+  EnlargeFloor1();
+  Report("scale_ratio", Median(FightOnFloor1(kComparedFrames).milliseconds) / usual, "times");
 }
 
 }  // namespace vt

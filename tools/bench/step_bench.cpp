@@ -1,7 +1,6 @@
 #include "bench.h"
 #include "game/world/enemy/enemy.h"
 #include "game/world/player/player.h"
-#include "runtime/core/temporary_folder.h"
 #include "runtime/input/input.h"
 #include "runtime/scene/object_reader.h"
 #include "runtime/scene/scene.h"
@@ -19,8 +18,6 @@ constexpr std::array kLap{Key::W, Key::D, Key::S, Key::A};
 
 /// A whole frame of the game but for the drawing, while the hero runs laps with a horde after him.
 void BenchStep() {
-  const TemporaryFolder data;  // Every hit on the hero writes the achievements.
-  Paths::SetData(data.path());
   World world;
   Instantiate(Content::Get().Template("state/Provider"));
   Object scene;
