@@ -72,6 +72,10 @@ void Shape(ShapedText& text, ShapedText::Paragraph& paragraph, const TextSource&
 ShapedText Shape(const TextSource& source) {
   ShapedText text;
   for (StyledLetter& letter : source.markup ? ParseMarkup(source.text) : ParsePlain(source.text)) {
+    if (source.upperCase && letter.code == U'ß') {  // Its capital is "SS".
+      letter.code = U'S';
+      text.letters.push_back({letter});
+    }
     if (source.upperCase) letter.code = Letters::ToUpper(letter.code, source.language);
     text.letters.push_back({letter});
   }

@@ -41,6 +41,17 @@ TEST_F(TextLayoutTest, SharedIdeographsTakeTheFormOfTheLanguage) {
   EXPECT_NE(glyphIn("zh"), glyphIn("ja"));
 }
 
+TEST_F(TextLayoutTest, CapitalsFollowTheLanguage) {
+  const auto capitals = [](const char* text, const char* language) {
+    const auto shaped = ShapedText::Of({.text = text, .upperCase = true, .language = language});
+    std::u32string codes;
+    for (const ShapedText::Letter& letter : shaped->letters) codes += letter.code;
+    return ToUtf8(codes);
+  };
+  EXPECT_EQ(capitals("Schließen", "de"), "SCHLIESSEN");
+  EXPECT_EQ(capitals("Kilit açık", "tr"), "KİLİT AÇIK");
+}
+
 TEST_F(TextLayoutTest, ArabicIsJoinedAndRunsFromTheRight) {
   const TextLayout word = Lay("ببب");
   EXPECT_LT(word.Size().x, Lay("ب").Size().x * 2.5f);

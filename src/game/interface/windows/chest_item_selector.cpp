@@ -2,6 +2,7 @@
 
 #include "game/kit/ads/ads_manager.h"
 #include "game/kit/analytics/collect_analytics.h"
+#include "game/kit/localisation/qolt_localizator.h"
 #include "game/world/items/game_item.h"
 #include "game/world/items/items_chest.h"
 #include "runtime/scene/schema.h"
@@ -15,7 +16,7 @@ enum Choice : int { kFirstItem, kSecondItem, kBothForAdvert };
 
 void ShowOffer(const GameItem& item, Image& icon, Text& title) {
   icon.sprite = item.itemIcon;
-  title.text = item.title.GetLocalizationText();
+  title.text = item.title.In(QOLTLocalizator::Instance()->currLanguage, Language::English);
 }
 
 }  // namespace

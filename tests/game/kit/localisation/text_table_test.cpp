@@ -1,6 +1,15 @@
+#include <regex>
+#include <set>
+
+#include "game/kit/localisation/qolt_localizator.h"
 #include "game/kit/localisation/qolt_localizator_bd.h"
+#include "game/kit/localisation/qolt_localizator_text_list.h"
+#include "game/register.h"
 #include "runtime/core/strings.h"
 #include "runtime/core/xml.h"
+#include "runtime/device/device.h"
+#include "runtime/device/preferences.h"
+#include "runtime/text/shaped_text.h"
 #include "support/world_test.h"
 
 namespace vt {
@@ -9,9 +18,26 @@ namespace {
 using testing::HasSubstr;
 using TextTable = WorldTest;
 
+constexpr std::string_view kShownInAllLanguages[] = {"Text", "Localised", "QOLTLocalizatorText", "title"};
+
 void VisitAll(const XmlElement& element, FunctionRef<void(const XmlElement&)> visit) {
   visit(element);
   for (const XmlElement& child : element.children) VisitAll(child, visit);
+}
+
+/// Every element of the content and of the level projects.
+void VisitContent(FunctionRef<void(const XmlElement&)> visit) {
+  for (const Path& folder : {Paths::Content(), Paths::Content().parent_path() / "LEVEL_EDITOR"}) {
+    for (const char* extension : {".xml", ".vlpl", ".vlpq", ".vlpd"}) {
+      for (const Path& file : Files::List(folder, extension)) VisitAll(XmlElement::Load(file), visit);
+    }
+  }
+}
+
+std::vector<Language> AllLanguages() {
+  std::vector<Language> languages;
+  for (int index = 0; index < kLanguageCount; ++index) languages.push_back(static_cast<Language>(index));
+  return languages;
 }
 
 std::string PlaceOf(const XmlElement& element) { return fmt::format("{}:{}", *element.file, element.line); }
@@ -30,22 +56,98 @@ void CheckAttribute(const XmlElement& element, const XmlElement::Attribute& attr
   }
 }
 
-TEST_F(TextTable, HoldsEveryIdAndKeyThatTheContentNames) {
-  for (const Path& folder : {Paths::Content(), Paths::Content().parent_path() / "LEVEL_EDITOR"}) {
-    for (const Path& file : Files::List(folder, ".xml")) {
-      VisitAll(XmlElement::Load(file), [](const XmlElement& element) {
-        for (const XmlElement::Attribute& attribute : element.attributes) CheckAttribute(element, attribute);
-      });
+/// A phrase of the content or of a level project.
+struct Phrase {
+  std::string place;
+  LanguageTexts texts;
+  bool isRecord = false;  ///< Italian, Arabic and Indonesian read the English text of a record.
+
+  bool IsShownIn(Language language) const {
+    using enum Language;
+    return !isRecord || (language != Italian && language != Arabic && language != Indonesian);
+  }
+};
+
+std::vector<Phrase> AllPhrases() {
+  std::vector<Phrase> phrases;
+  VisitContent([&](const XmlElement& element) {
+    for (const XmlElement::Attribute& attribute : element.attributes) {
+      if (!attribute.value.starts_with(R"({"rusText")")) continue;
+      QOLTLocalizatorTextList record;
+      record.LoadListFromJson(attribute.value);
+      if (record != LanguageTexts{}) phrases.push_back({PlaceOf(element), record, true});
+    }
+    // The station speaks only Russian and English; its subtitles are rows of the table.
+    if (element.name == "Voice" || (!element.Find("ru") && !element.Find("en"))) return;
+    Phrase phrase{PlaceOf(element)};
+    phrase.isRecord = std::ranges::count(kShownInAllLanguages, element.name) == 0;
+    for (Language language : AllLanguages()) {
+      phrase.texts.In(language) = element.Text(language == Language::Indonesian ? "ind" : CodeOf(language));
+    }
+    phrases.push_back(std::move(phrase));
+  });
+  return phrases;
+}
+
+/// Checks each text that a player can be shown.
+void ForEveryText(FunctionRef<void(const Phrase&, Language)> check) {
+  const std::vector<Phrase> phrases = AllPhrases();
+  ASSERT_TRUE(std::ranges::any_of(
+      phrases, [](const Phrase& one) { return one.place.find(".vlpd") != one.place.npos; }));
+  for (const Phrase& phrase : phrases) {
+    for (Language language : AllLanguages()) {
+      SCOPED_TRACE(fmt::format("{} in {}", phrase.place, EnumName(language)));
+      if (phrase.IsShownIn(language)) check(phrase, language);
     }
   }
 }
 
-TEST_F(TextTable, HasEveryPhraseInEnglish) {
-  for (const Path& file : Files::List(Paths::Content() / "texts", ".xml")) {
-    for (const XmlElement& element : XmlElement::Load(file).children) {
-      const QOLTLocalizatorBDitem* row = QOLTLocalizatorBD::Get().Find(element.Text("ru"));
-      EXPECT_TRUE(row && !row->engText.empty()) << PlaceOf(element);
+/// What a translation must carry over: placeholders, tags, line feeds, and long numbers such as door codes.
+std::multiset<std::string> MarksOf(const std::string& text) {
+  static const std::regex kMark(R"(\$[a-z]+|</?[a-z]+(=[^>]*)?>|\n|[0-9]{3,})");
+  return {std::sregex_token_iterator(text.begin(), text.end(), kMark), {}};
+}
+
+TEST_F(TextTable, HoldsEveryIdAndKeyThatTheContentNames) {
+  VisitContent([](const XmlElement& element) {
+    for (const XmlElement::Attribute& attribute : element.attributes) CheckAttribute(element, attribute);
+  });
+}
+
+TEST_F(TextTable, EveryPhraseIsInEveryLanguageThatShowsIt) {
+  ForEveryText([](const Phrase& phrase, Language language) { EXPECT_NE(phrase.texts.In(language), ""); });
+}
+
+TEST_F(TextTable, TranslationsKeepPlaceholdersTagsAndCodes) {
+  ForEveryText([](const Phrase& phrase, Language language) {
+    EXPECT_EQ(MarksOf(ReplaceAll(phrase.texts.In(language), ",000", "000")), MarksOf(phrase.texts.rusText));
+  });
+}
+
+TEST_F(TextTable, EveryLetterHasAGlyphAlsoAsACapital) {
+  ForEveryText([](const Phrase& phrase, Language language) {
+    for (const bool heading : {false, true}) {
+      const auto shaped = ShapedText::Of({.text = phrase.texts.In(language),
+                                          .typeface = heading ? Typeface::Display : Typeface::Body,
+                                          .bold = heading,
+                                          .upperCase = heading,
+                                          .language = std::string(CodeOf(language))});
+      for (const ShapedText::Paragraph& paragraph : shaped->paragraphs) {
+        for (const ShapedText::Glyph& glyph : paragraph.glyphs) {
+          EXPECT_NE(glyph.index, 0u) << ToUtf8(std::u32string(1, shaped->letters[glyph.letter].code));
+        }
+      }
     }
+  });
+}
+
+TEST_F(TextTable, EveryLanguageIsTakenFromTheDevice) {
+  RegisterGame();
+  for (Language language : AllLanguages()) {
+    Preferences::SetText("Language", "");
+    Device::Get().simulatedLanguage = language == Language::Chinese ? "zh_CN" : CodeOf(language);
+    EXPECT_EQ(Spawn(R"(<Object use="services/Localizator"/>)").Get<QOLTLocalizator>()->currLanguage,
+              language);
   }
 }
 
