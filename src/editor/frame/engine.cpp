@@ -11,6 +11,7 @@
 #include "editor/placement/editor_brush.h"
 #include "editor/placement/editor_level_layers.h"
 #include "editor/placement/editor_trash_window.h"
+#include "game/state/common.h"
 #include "game/state/quests_bd.h"
 #include "game/world/floor/level_engine.h"
 #include "runtime/audio/audio.h"
@@ -62,16 +63,9 @@ LevelEngine& Engine::level() const { return levelParent->At<LevelEngine>("."); }
 
 bool Engine::HotkeysListen() const { return hotkeysWork && !_wasTyping && !Interface::Focused(); }
 
-void Engine::RemoveAllChildsInParent(Object& parent) {
-  Object& bin = World::Get().stage().Adopt(std::make_unique<Object>());
-  bin.Hide();
-  bin.Destroy();
-  while (parent.childCount() > 0) parent.Child(0).SetParent(bin, Object::Keep::LocalPose);
-}
+void Engine::RemoveAllChildsInParent(Object& parent) { Common::RemoveAllChildsInParent(parent); }
 
-void Engine::DisableAllChildsInParent(Object& parent) {
-  for (Object& child : parent.children()) child.Hide();
-}
+void Engine::DisableAllChildsInParent(Object& parent) { Common::DisableAllChildsInParent(parent); }
 
 void Engine::OnCreate() { Audio::Get().listenerVolume = 0; }
 

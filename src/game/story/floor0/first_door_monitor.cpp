@@ -1,10 +1,9 @@
 #include "game/story/floor0/first_door_monitor.h"
 
-#include "game/interface/hud/game_ui.h"
-#include "game/interface/windows/dialogue_parser.h"
 #include "game/kit/analytics/collect_analytics.h"
 #include "game/state/audio_engine.h"
 #include "game/story/floor0/tutorial_level.h"
+#include "game/story/story.h"
 #include "game/world/cameras/camera_wall_detector.h"
 #include "game/world/cameras/game_camera.h"
 #include "game/world/interact/door.h"
@@ -20,8 +19,7 @@ namespace vt {
 namespace {
 
 constexpr Color kConnectedColor{0, 0.44f, 0.5f, 0.59f};
-
-void TalkOnMonitor(int branch) { GameUI::Instance()->dialogueParser->StartDialogue("first_monitor", branch); }
+constexpr std::string_view kCall = "first_monitor";
 
 }  // namespace
 
@@ -57,7 +55,7 @@ void FirstDoorMonitor::ClickAnswer() {
   HideCall();
   spectrum->Show();
   AudioEngine::Instance()->PlaySound("SaveGame");
-  TalkOnMonitor(0);
+  Story::Talk(kCall, 0);
   CollectAnalytics::LogProgress("Floor0_Progress", "monitor_answer", "floor0_step1");
 }
 
@@ -78,7 +76,7 @@ void FirstDoorMonitor::BiometricComplete() {
   BiometricClickUp();
   biometricPanel->Hide();
   spectrum->Show();
-  TalkOnMonitor(1);
+  Story::Talk(kCall, 1);
 }
 
 void FirstDoorMonitor::CallOpen() {

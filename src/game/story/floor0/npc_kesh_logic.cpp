@@ -1,16 +1,12 @@
 #include "game/story/floor0/npc_kesh_logic.h"
 
-#include "game/interface/hud/game_ui.h"
-#include "game/interface/windows/dialogue_parser.h"
-#include "game/state/quests_bd.h"
+#include "game/story/story.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
 namespace {
 
 using Status = LevelQuest::QuestStatus;
-
-Status HelpStatus() { return QuestsBD::Instance()->GetQuestStatus("kesh_help"); }
 
 }  // namespace
 
@@ -19,15 +15,14 @@ void NpcKeshLogic::Describe(Schema<NpcKeshLogic>& schema) {
 }
 
 void NpcKeshLogic::OnStart() {
-  if (HelpStatus() == Status::Completed) object().Hide();
+  if (Story::StatusOf("kesh_help") == Status::Completed) object().Hide();
 }
 
 void NpcKeshLogic::OnNpcInteract() {
-  DialogueParser& dialogues = *GameUI::Instance()->dialogueParser;
-  switch (HelpStatus()) {
-    case Status::Accepted: return dialogues.StartDialogue("kesh2", 1);
-    case Status::ReadyToComplete: return dialogues.StartDialogue("kesh2", 0);
-    case Status::Completed: return dialogues.StartDialogue("kesh3", 0);
+  switch (Story::StatusOf("kesh_help")) {
+    case Status::Accepted: return Story::Talk("kesh2", 1);
+    case Status::ReadyToComplete: return Story::Talk("kesh2", 0);
+    case Status::Completed: return Story::Talk("kesh3", 0);
     default: return;
   }
 }

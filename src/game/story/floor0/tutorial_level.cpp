@@ -4,15 +4,14 @@
 #include "game/interface/hud/move_area.h"
 #include "game/interface/tutorial/tutorial_ui.h"
 #include "game/interface/windows/build_window.h"
-#include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/enemy_presentation_window.h"
-#include "game/interface/windows/rate_me.h"
 #include "game/kit/analytics/collect_analytics.h"
 #include "game/state/audio_engine.h"
 #include "game/state/provider.h"
 #include "game/state/quests_bd.h"
 #include "game/state/saves/load_game_module.h"
 #include "game/story/floor0/first_door_monitor.h"
+#include "game/story/story.h"
 #include "game/world/arena/battle_arena_building_base.h"
 #include "game/world/behaviours/fade_black.h"
 #include "game/world/cameras/camera_wall_detector.h"
@@ -46,10 +45,6 @@ constexpr float kPresentationFadeSpeed = 0.5f;
 constexpr float kPresentationFadeDelay = 0.2f;
 constexpr int kKeshHelpExp = 10;
 constexpr int kTutorialSocketId = 1114;
-
-void Talk(std::string_view dialogue, int branch) {
-  GameUI::Instance()->dialogueParser->StartDialogue(dialogue, branch);
-}
 
 void SwitchLayer(std::string_view layer, bool show) {
   LevelEngine::Instance()->SwitchLevelLayer(layer, show);
@@ -183,7 +178,7 @@ Routine TutorialLevel::PlayOpening() {
   co_await Seconds(kLyingTime);
   Player::Instance()->animator->SetTrigger("FromProneToIdle");
   co_await Seconds(kGettingUpTime);
-  Talk("start_monologue", 0);
+  Story::Talk("start_monologue", 0);
 }
 
 void TutorialLevel::StartMonitorCall() {
@@ -227,7 +222,7 @@ void TutorialLevel::GetFirstWeapon() {
   GameCamera::Instance()->SetFreeCameraType();
   OfferMenus(true);
   OfferAttackButtons(false);
-  Talk("monologue_first_weapon", 0);
+  Story::Talk("monologue_first_weapon", 0);
   Provider::Instance()->newWeaponMarker = true;
   tutorialArrowsFirstDoor->Hide();
   tutorialArrowsFirstMonitor->Show();
@@ -275,7 +270,7 @@ void TutorialLevel::ShowButtonAttackNotification() {
 
 // Kesh and the green card
 
-void TutorialLevel::MeetingKesh() { Talk("kesh_first_meet", 0); }
+void TutorialLevel::MeetingKesh() { Story::Talk("kesh_first_meet", 0); }
 
 void TutorialLevel::MoveToKesh() {
   TakeControl();
@@ -287,7 +282,7 @@ void TutorialLevel::MoveToKesh() {
   aim.SetGripActive(1, false);
 }
 
-void TutorialLevel::AfterMoveToKesh() { Talk("kesh_first_meet", 1); }
+void TutorialLevel::AfterMoveToKesh() { Story::Talk("kesh_first_meet", 1); }
 
 void TutorialLevel::EndKeshFirstDialogue() {
   SwitchLayer("Kesh_2", true);
@@ -343,8 +338,6 @@ void TutorialLevel::OnFrame() {
   checkBuildingBase = false;
 }
 
-void TutorialLevel::ShowRateMePanel(const std::string& reason) {
-  if (RateMe::Unanswered()) GameUI::Instance()->rateMePanel->ShowRateMePanel(reason);
-}
+void TutorialLevel::ShowRateMePanel(const std::string& reason) { Story::AskForRating(reason); }
 
 }  // namespace vt

@@ -2,9 +2,7 @@
 
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/tutorial/tutorial_ui.h"
-#include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/enemy_presentation_window.h"
-#include "game/interface/windows/rate_me.h"
 #include "game/kit/analytics/collect_analytics.h"
 #include "game/kit/analytics/game_facts.h"
 #include "game/state/bag.h"
@@ -13,7 +11,7 @@
 #include "game/story/floor1/floor1_tutorial_arrows.h"
 #include "game/story/floor1/qte_wall.h"
 #include "game/story/floor1/rescue_door_monitor.h"
-#include "game/story/floor1/story_state.h"
+#include "game/story/story.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/items/equip_item.h"
 #include "game/world/items/game_item.h"
@@ -109,12 +107,10 @@ void Floor1::StartForTesting() {
 bool Floor1::KeshIsLive() const { return Story::KeshIsLive(); }
 
 void Floor1::StartHubDialogue(std::string_view dialogueIdent, int branch) {
-  GameUI::Instance()->dialogueParser->StartDialogue(dialogueIdent, branch);
+  Story::Talk(dialogueIdent, branch);
 }
 
-void Floor1::ShowRateMePanel(const std::string& reason) {
-  if (RateMe::Unanswered()) GameUI::Instance()->rateMePanel->ShowRateMePanel(reason);
-}
+void Floor1::ShowRateMePanel(const std::string& reason) { Story::AskForRating(reason); }
 
 void Floor1::ShowUpgradeTutorial() { TutorialUI::Instance()->ShowZTutorial(); }
 

@@ -7,7 +7,7 @@
 #include "game/story/floor1/floor1.h"
 #include "game/story/floor1/floor1_tutorial_arrows.h"
 #include "game/story/floor1/rescue_door_monitor.h"
-#include "game/story/floor1/story_state.h"
+#include "game/story/story.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/items/game_item.h"
 #include "game/world/npc/npc.h"

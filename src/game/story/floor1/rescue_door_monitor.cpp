@@ -1,8 +1,7 @@
 #include "game/story/floor1/rescue_door_monitor.h"
 
-#include "game/interface/hud/game_ui.h"
-#include "game/interface/windows/dialogue_parser.h"
 #include "game/state/audio_engine.h"
+#include "game/story/story.h"
 #include "game/world/interact/close_up.h"
 #include "game/world/interact/door.h"
 #include "game/world/interact/find_barrier.h"
@@ -51,7 +50,7 @@ Routine RescueDoorMonitor::Ring() {
   OnScreen("CallWaitPanel").Hide();
   OnScreen("SpectrumMask").Show();
   Get<SoundSource>()->Stop();
-  GameUI::Instance()->dialogueParser->StartDialogue("rescue_monitor", 0);
+  Story::Talk("rescue_monitor", 0);
 }
 
 Routine RescueDoorMonitor::CallOpen() {

@@ -1,6 +1,6 @@
 #include "game/story/floor1/rocket_fuel_station.h"
 
-#include "game/story/floor1/story_state.h"
+#include "game/story/story.h"
 #include "runtime/animation/clip_player.h"
 #include "runtime/render/mesh_view.h"
 #include "runtime/render/sprite_view.h"

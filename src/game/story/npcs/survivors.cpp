@@ -1,8 +1,7 @@
 #include "game/story/npcs/survivors.h"
 
 #include "game/interface/tutorial/tutorial_ui.h"
-#include "game/story/floor1/floor1.h"
-#include "game/story/floor1/story_state.h"
+#include "game/story/story.h"
 #include "game/world/npc/npc.h"
 #include "runtime/scene/scene.h"
 
@@ -11,7 +10,9 @@ namespace {
 
 using Status = LevelQuest::QuestStatus;
 
-enum Branch { kFirstTalk, kRepeat, kThanks };
+// The later branches of a dialogue
+constexpr int kRepeat = 1;
+constexpr int kThanks = 2;
 
 /// Read as a whole before anybody speaks, so that a missing quest leaves no talk half done.
 struct Situation {
@@ -23,10 +24,6 @@ struct Situation {
   Status wayBack = Story::StatusOf("return_to_rescure_zone_2");
   Story::Step step = Story::CurrentStep();
 };
-
-void Say(std::string_view dialogue, Branch branch = kFirstTalk) {
-  Floor1::StartHubDialogue(dialogue, branch);
-}
 
 }  // namespace
 
@@ -43,36 +40,36 @@ void FavourGiver::Describe(Schema<FavourGiver>& schema) {
 void FavourGiver::Talk(std::string_view smallTalk, std::string_view favourDialogue,
                        std::string_view favourQuest) const {
   const Status favour = Story::StatusOf(favourQuest);
-  if (favour == Status::ReadyToComplete) return Say(favourDialogue, kThanks);
+  if (favour == Status::ReadyToComplete) return Story::Talk(favourDialogue, kThanks);
 
   const Situation now;
   if (now.PowerIsOut()) {
-    Say(smallTalk);
+    Story::Talk(smallTalk);
   } else if (now.RocketNeedsFuel() && favour == Status::Unknown) {
-    Say(favourDialogue);
+    Story::Talk(favourDialogue);
     HideMarker();
   } else if (now.RocketNeedsFuel() && favour == Status::Accepted) {
-    Say(favourDialogue, kRepeat);
+    Story::Talk(favourDialogue, kRepeat);
   }
   if (now.StoryIsOver()) TutorialUI::Instance()->ShowToBeContinued();
 }
 
 void IlvaneQuarle::OnNpcInteract() {
   const Situation now;
-  if (now.PowerIsOut()) Say("ilvane_1");
-  if (now.RocketNeedsFuel()) Say("ilvane_2");
+  if (now.PowerIsOut()) Story::Talk("ilvane_1");
+  if (now.RocketNeedsFuel()) Story::Talk("ilvane_2");
   if (now.StoryIsOver()) TutorialUI::Instance()->ShowToBeContinued();
 }
 
 void MarekBrennik::OnNpcInteract() {
   const Status revenge = Story::StatusOf("kill_100");
-  if (revenge == Status::ReadyToComplete) return Say("marek_1_complete");
+  if (revenge == Status::ReadyToComplete) return Story::Talk("marek_1_complete");
 
   const Story::Step step = Story::CurrentStep();
   if (step != Story::Step::Arrived && step != Story::Step::PowerRestored) return;
   if (KeshIsLive()) return;
-  if (revenge != Status::Unknown) return Say("marek_1_quest", kRepeat);
-  Say("marek_1_quest");
+  if (revenge != Status::Unknown) return Story::Talk("marek_1_quest", kRepeat);
+  Story::Talk("marek_1_quest");
   HideMarker();
 }
 

@@ -5,7 +5,7 @@
 #include "game/state/global_vars.h"
 #include "game/state/quests_bd.h"
 #include "game/story/floor1/floor1.h"
-#include "game/story/floor1/story_state.h"
+#include "game/story/story.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/npc/npc.h"
 #include "game/world/player/player_movement_controller.h"

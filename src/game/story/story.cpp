@@ -1,5 +1,8 @@
-#include "game/story/floor1/story_state.h"
+#include "game/story/story.h"
 
+#include "game/interface/hud/game_ui.h"
+#include "game/interface/windows/dialogue_parser.h"
+#include "game/interface/windows/rate_me.h"
 #include "game/state/global_vars.h"
 #include "game/state/quests_bd.h"
 
@@ -19,5 +22,13 @@ LevelQuest& Quest(std::string_view ident) { return QuestsBD::Instance()->GetQues
 LevelQuest::QuestStatus StatusOf(std::string_view questIdent) { return Quest(questIdent).questStatus; }
 
 bool KeshIsLive() { return StatusOf("kesh_help") != LevelQuest::QuestStatus::Failed; }
+
+void Talk(std::string_view dialogue, int branch) {
+  GameUI::Instance()->dialogueParser->StartDialogue(dialogue, branch);
+}
+
+void AskForRating(const std::string& reason) {
+  if (RateMe::Unanswered()) GameUI::Instance()->rateMePanel->ShowRateMePanel(reason);
+}
 
 }  // namespace vt::Story
