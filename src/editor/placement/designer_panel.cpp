@@ -1,6 +1,7 @@
 #include "editor/placement/designer_panel.h"
 
 #include "editor/frame/engine.h"
+#include "editor/frame/resources_panel.h"
 #include "editor/placement/editor_brush.h"
 #include "editor/placement/editor_level_layers.h"
 #include "runtime/input/input.h"
@@ -39,6 +40,7 @@ void DesignerPanel::SwitchPanel() { object().active() ? HidePanel() : ShowPanel(
 void DesignerPanel::ShowPanel() {
   Engine& engine = *Engine::Instance();
   engine.levelLayersPanel->HideWindow();
+  engine.resourcesPanel->HidePanel();
   engine.brush->ClearBrush();
   engine.ClearSelection();
   object().Show();

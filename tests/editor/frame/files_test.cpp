@@ -3,6 +3,7 @@
 #include "editor/frame/project_folder.h"
 #include "editor/frame/save_module.h"
 #include "editor/placement/editor_trash_window.h"
+#include "game/level_file/object_settings.h"
 #include "game/state/quests_bd.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/layers.h"
@@ -169,6 +170,17 @@ TEST_F(EditorFiles, ANameThatIsAPathOrIsTakenIsRefused) {
   EXPECT_TRUE(engine().hotkeysWork);
   EXPECT_THAT(loader().GetLevelsNameList(), testing::Contains("v1.2"));
   EXPECT_EQ(engine().dropdownLevelSelector->chosen(), "v1.2");
+}
+
+TEST_F(EditorFiles, AColourThatDoesNotParseKeepsTheTemplates) {
+  Object& decal = Place("DecalSplatter");
+  const std::string colour = SaveObjectSettings(decal).Text("Color");
+  ASSERT_NE(colour, kWhite.ToHex());
+  SaveAs("Stain");
+  Write(saver().levelPath, ReplaceAll(Bytes(saver().levelPath), colour, "crimson"));
+
+  ASSERT_TRUE(loader().LoadLocalFile(saver().levelPath));
+  EXPECT_EQ(SaveObjectSettings(engine().levelParent->At("ENVIRONMENT/DecalSplatter")).Text("Color"), colour);
 }
 
 TEST_F(EditorFiles, ASaveMakesItsFoldersAndSaysWhenItCannot) {
