@@ -1,9 +1,12 @@
 #include "runtime/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <utility>
+#include <vector>
 
 #include "runtime/core/error.h"
 #include "runtime/device/device.h"
@@ -21,6 +24,18 @@ void KeepFreedMemory() {
   constexpr int kMebibyte = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
   mallopt(M_TRIM_THRESHOLD, 128 * kMebibyte);
+}
+
+/// The graphics driver keeps tables for the life of the process; were it unloaded, they would count as leaks.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void StartVideo(Window::Mode mode) {
@@ -78,7 +93,7 @@ Window::Window(Mode mode, glm::ivec2 size, const std::string& title)
   }
 }
 
-Window::~Window() = default;
+Window::~Window() { KeepLibrariesLoaded(); }
 
 glm::ivec2 Window::size() const {
   glm::ivec2 pixels;

@@ -67,7 +67,7 @@ void LevelSaveFile::Special::Exchange(SaveValues values) {
   if (component == kTerminal) {
     values.Required("Used", used ? *used : used.emplace());
   } else if (component == kPerson) {
-    Person& npc = person ? *person : person.emplace();
+    Person& npc = person ? *person : person.emplace(Person{});
     values("Ident", npc.ident)("CanInteract", npc.canInteract)("Animation", npc.animation);
     values.Required("Pos", npc.position)
         .Required("Rot", npc.rotation)

@@ -81,7 +81,7 @@ Routine QuestPipes::ShutOffSteam() {
   SpendItem();
   AudioEngine::Instance()->PlaySound(valveTurnProcess);
   co_await Seconds(kTimeOfHalfTurn);
-  StoryMachine::SetUsed();
+  StoryMachine::SetUsed();  // NOLINT(bugprone-parent-virtual-call): the volume stays on during the cutscene.
   co_await Seconds(kTimeOfHalfTurn);
   FadeOut();
   co_await Seconds(kValveFadeTime);
