@@ -1,4 +1,6 @@
 #include "driver/command.h"
+#include "driver/gestures.h"
+#include "driver/monkey.h"
 #include "driver/reference.h"
 #include "runtime/device/screen.h"
 #include "runtime/input/input.h"
@@ -11,10 +13,6 @@
 namespace vt {
 namespace {
 
-constexpr int kDragSteps = 8;
-constexpr std::string_view kAwkwardTexts[] = {"0",    "-7", "2.5",         "99999999999",
-                                              "1e39", " ",  "<a b=\"&\">", "../Щ"};
-
 /// "W", "5", "Ctrl+S".
 std::vector<Key> Chord(std::string_view text) {
   std::vector<Key> keys;
@@ -24,17 +22,6 @@ std::vector<Key> Chord(std::string_view text) {
     keys.push_back(*key);
   }
   return keys;
-}
-
-void SetKeys(std::span<const Key> keys, bool down) {
-  for (const Key key : keys) Input::Get().SetKey(key, down);
-}
-
-void HoldKeys(Session& session, const std::vector<Key>& keys, float seconds) {
-  SetKeys(keys, true);
-  session.Pass(std::max(seconds, Session::kFrame));
-  SetKeys(keys, false);
-  session.Step();
 }
 
 std::optional<Vec2> PixelInView(Vec3 point) {
@@ -60,23 +47,6 @@ Vec2 PixelOf(const std::string& target) {
     if (pixel) return *pixel;
   }
   Fail("{} is hidden or covered", FindByTail(target).FullPath());
-}
-
-void PointAt(Session& session, Vec2 pixel) {
-  Input::Get().MoveMouse(pixel);
-  session.Step();
-}
-
-/// Presses a button at a pixel, moves by `shift`, and lets go after `seconds`.
-void Stroke(Session& session, MouseButton button, Vec2 pixel, Vec2 shift = {}, float seconds = 0) {
-  PointAt(session, pixel);
-  Input::Get().SetButton(button, true);
-  session.Step();
-  for (int i = 1; shift != Vec2(0) && i <= kDragSteps; ++i)
-    PointAt(session, pixel + shift * (static_cast<float>(i) / kDragSteps));
-  session.Pass(seconds);
-  Input::Get().SetButton(button, false);
-  session.Step();
 }
 
 MouseButton ButtonAt(Arguments arguments, size_t index) {
@@ -120,42 +90,6 @@ void Lift(Session& session, Arguments arguments) {
   session.Step();
 }
 
-void Monkey(Session& session, Arguments arguments) {
-  RandomStream& random = session.random;
-  const auto anywhere = [&] {
-    return Vec2(random.Range(0, 1), random.Range(0, 1)) * Vec2(Screen::Get().size);
-  };
-  const auto anyControl = [&] {
-    std::vector<Vec2> pixels{anywhere()};
-    for (const Ref<Control> control : World::Get().stage().AllInChildren<Control>()) {
-      const auto pixel = control->running() ? Interface::ReachablePoint(control->object()) : std::nullopt;
-      if (pixel) pixels.push_back(*pixel);
-    }
-    return pixels[random.Index(static_cast<int>(pixels.size()))];
-  };
-  const std::vector<Key> usual = Chord("W+A+S+D+E+R+Q+Space+Escape");
-
-  for (const double end = Time::RealNow() + Number(arguments[0]); Time::RealNow() < end;) {
-    if (Interface::Focused()) {
-      Input::Get().Type(kAwkwardTexts[random.Index(std::size(kAwkwardTexts))]);
-      session.Step();
-    }
-    switch (random.Index(6)) {
-      case 0: HoldKeys(session, {static_cast<Key>(random.Index(kEnumCount<Key>))}, 0); break;
-      case 1:
-      case 2:
-        HoldKeys(session, {usual[random.Index(static_cast<int>(usual.size()))]}, random.Range(0, 0.8f));
-        break;
-      case 3: {
-        const Vec2 from = anyControl();
-        Stroke(session, MouseButton::Left, from, anywhere() - from);
-        break;
-      }
-      default: Stroke(session, MouseButton::Left, anyControl());
-    }
-  }
-}
-
 constexpr Command kInputCommands[] = {
     {"press KEY", "taps a key; Ctrl+S is a key",
      [](Session& s, Arguments a) { HoldKeys(s, Chord(a[0]), 0); }},
@@ -177,7 +111,8 @@ constexpr Command kInputCommands[] = {
     {"scroll-to PATH", "turns the wheel over a list until that item of it is in view", ScrollTo},
     {"touch N PATH [DX] [DY]", "puts finger N down, slides it and leaves it there", Touch},
     {"lift N", "lifts finger N", Lift},
-    {"monkey S", "random keys, clicks and typing", Monkey},
+    {"monkey S", "random keys, clicks and errands; fails when the hero is held with no way out",
+ [](Session& s, Arguments a) { Monkey(s).Play(Number(a[0])); }},
 };
 
 }  // namespace

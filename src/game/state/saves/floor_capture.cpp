@@ -1,3 +1,8 @@
+#include "game/interface/hud/game_ui.h"
+#include "game/interface/windows/chest_item_selector.h"
+#include "game/world/interact/safe_object.h"
+#include "game/world/items/game_item.h"
+#include "game/world/items/items_chest.h"
 #include "game/state/audio_engine.h"
 #include "game/state/saves/snapshots.h"
 #include "game/world/arena/battle_arena.h"
@@ -42,6 +47,24 @@ void ForEachPlaced(const Object& group, FunctionRef<void(int, const Object&)> vi
   }
 }
 
+/// A chest whose choice is still open is saved shut, so that it offers the choice again.
+bool IsSpent(const InteractObject& usable) {
+  return usable.alreadyUsed() && &usable != GameUI::Instance()->chestItemSelector->chest.get();
+}
+
+/// A safe has sent its event and cannot be saved shut, so what it still offers is saved as if just taken.
+void CaptureDropped(const LevelEngine& level, LevelSaveFile& file) {
+  for (const Object& item : level.itemsFromChestsParent->children()) {
+    file.droppedItems.push_back({item.name, item.position(), item.active()});
+  }
+  for (const Object& object : level.interactParent->children()) {
+    const Ref<SafeObject> safe = object.Get<SafeObject>();
+    if (!safe || !safe->offering()) continue;
+    for (const Ref<GameItem> item : safe->Contents())
+      file.droppedItems.push_back({item->object().name, file.technical.heroPosition, true});
+  }
+}
+
 void CapturePlaced(const LevelEngine& level, LevelSaveFile& file) {
   ForEachPlaced(*level.enemiesParent, [&](int id, const Object& object) {
     if (const Ref<Enemy> enemy = object.Get<Enemy>()) {
@@ -50,7 +73,7 @@ void CapturePlaced(const LevelEngine& level, LevelSaveFile& file) {
   });
   ForEachPlaced(*level.interactParent, [&](int id, const Object& object) {
     if (const Ref<InteractObject> usable = object.Get<InteractObject>()) {
-      file.interacts.push_back({id, usable->alreadyUsed()});
+      file.interacts.push_back({id, IsSpent(*usable)});
     }
   });
   ForEachPlaced(*level.itemsParent, [&](int id, const Object& item) {
@@ -90,9 +113,7 @@ LevelSaveFile GenerateLevelSaveData() {
     file.teleports.push_back({teleport.teleportIdent, teleport.enabled});
   }
   CapturePlaced(level, file);
-  for (const Object& item : level.itemsFromChestsParent->children()) {
-    file.droppedItems.push_back({item.name, item.position(), item.active()});
-  }
+  CaptureDropped(level, file);
   for (const Object& arena : level.arenasParent->children()) {
     file.arenas.push_back(CaptureArena(*arena.Get<BattleArena>()));
   }

@@ -82,10 +82,17 @@ void SafeObject::ClickOnHandle() {
     _opening = SwingOpen();
 }
 
-void SafeObject::GenerateItems() const {
+void SafeObject::GenerateItems() {
+  _offering = false;
+  for (const Ref<GameItem> item : Contents()) CreateItem(*item);
+}
+
+std::vector<Ref<GameItem>> SafeObject::Contents() const {
+  std::vector<Ref<GameItem>> contents;
   for (const int index : {item1index, item2index, item3index}) {
-    if (index != kNoItem) CreateItem(*availableItems.at(index));
+    if (index != kNoItem) contents.push_back(availableItems.at(index));
   }
+  return contents;
 }
 
 void SafeObject::CreateItem(const GameItem& item) const { item.DropAtHero(); }
@@ -116,6 +123,7 @@ Routine SafeObject::SwingOpen() {
 
   OnEndInteract();
   SetUsed();
+  _offering = true;
   LevelEngine::SendEvent(openCustomEvent);
   GameUI::Instance()->ShowSafeItemsInformer(*this);
 }

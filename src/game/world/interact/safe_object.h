@@ -29,8 +29,11 @@ public:
   void ClickOnHandle();
 
   /// Puts the contents at the hero's feet.
-  void GenerateItems() const;
+  void GenerateItems();
   void CreateItem(const GameItem& item) const;
+  std::vector<Ref<GameItem>> Contents() const;
+  /// It has swung open, and the hero has not taken the contents yet.
+  bool offering() const { return _offering; }
 
   void LoadEditorComponentData(const XmlElement& element) override;
   XmlElement& SaveEditorComponentData(XmlElement& element) const override;
@@ -53,6 +56,7 @@ private:
   Routine SwingOpen();
 
   Routine _opening;
+  bool _offering = false;
 };
 
 }  // namespace vt

@@ -3,6 +3,8 @@
 #include "faulty_disk.h"
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/windows/dialogue_parser.h"
+#include "game/interface/windows/chest_item_selector.h"
+#include "game/world/interact/safe_object.h"
 #include "game/state/achievements_bd.h"
 #include "game/state/audio_engine.h"
 #include "game/state/battle_arena_buildings_bd.h"
@@ -28,6 +30,7 @@
 #include "runtime/animation/animator.h"
 #include "runtime/audio/sound_source.h"
 #include "runtime/core/strings.h"
+#include "support/mutants.h"
 
 namespace vt {
 namespace {
@@ -340,7 +343,7 @@ TEST_F(SavedGameTest, MutatedAndTruncatedSavesAreRefusedOrLoadSoundly) {
     return Loader().LoadGameSlot(1);
   };
 
-  RandomStream dice(1);
+  RandomStream dice = MutationDice();
   const std::string_view values[] = {"",     "0",     "-1",   "7",  "999999999",     "-1E+38",
                                      "True", "False", "none", "..", "(9999, -50, 0)"};
   int loaded = 0;
@@ -492,6 +495,34 @@ TEST_F(SavedGameTest, WhatLiesAtTheArrivalPointIsNotTakenAgainAfterALoad) {
   Hero().playerMovementController->TeleportAt(Hub().At("ITEMS/Coin").position());
   Pass(0.1f);
   EXPECT_GT(Bag::Instance()->credit, 0) << "He can touch things again";
+}
+
+TEST_F(SavedGameTest, WhatAChestOrASafeStillOffersIsNeitherLostNorGivenTwice) {
+  constexpr std::string_view kSafe = R"(<Edit path="INTERACT">
+    <Object name="Safe" use="Other/Safe" pos="9 0 9" SafeObject.isLocked="false" SafeObject.item1index="2"
+            SafeObject.item2index="-1" SafeObject.item3index="-1" GameObjectLayer.objectId="20"/></Edit>)";
+  const auto chest = []() -> InteractObject& { return Hub().At<InteractObject>("INTERACT/Chest"); };
+  const auto safe = []() -> SafeObject& { return Hub().At<SafeObject>("INTERACT/Safe"); };
+  Enter(0.2f, kSafe);
+  chest().OnInteract();
+  safe().ClickOnHandle();
+  Pass(1);
+  ASSERT_TRUE(chest().alreadyUsed() && safe().alreadyUsed() && Saver().SaveGame(1));
+  EXPECT_EQ(Bag::Instance()->spares, 0);
+
+  GameUI::Instance()->chestItemSelector->SelectItem(0);
+  GameUI::Instance()->SafeItemsInformerClickTake();
+  Pass(0.2f);
+  const int spares = Bag::Instance()->spares;
+  ASSERT_TRUE(spares > 0 && Saver().SaveGame(2));
+
+  for (const int slot : {1, 2}) {
+    ASSERT_TRUE(Loader().LoadGameSlot(slot));
+    Enter(0.4f, kSafe);
+    EXPECT_EQ(chest().alreadyUsed(), slot == 2);
+    EXPECT_TRUE(safe().alreadyUsed());
+    EXPECT_EQ(Bag::Instance()->spares, spares) << slot;
+  }
 }
 
 TEST_F(SavedGameTest, TheDeadStayAwayWhenTheirLayerIsShown) {
