@@ -31,14 +31,10 @@ bool IsLockedOrPaused() {
   return Time::Paused() || (legs && legs->lockMovement);
 }
 
-/// The controls that can be pressed now, and where.
-std::vector<std::pair<Ref<Control>, Vec2>> ControlsOnScreen() {
-  std::vector<std::pair<Ref<Control>, Vec2>> found;
-  for (const Ref<Control> control : World::Get().stage().AllInChildren<Control>()) {
-    if (!control->running() || !control->Usable()) continue;
-    if (const auto pixel = Interface::ReachablePoint(control->object())) found.emplace_back(control, *pixel);
-  }
-  return found;
+std::vector<Ref<Control>> UsableControls() {
+  std::vector<Ref<Control>> controls = World::Get().stage().AllInChildren<Control>();
+  std::erase_if(controls, [](Ref<Control> control) { return !control->running() || !control->Usable(); });
+  return controls;
 }
 
 /// The buttons that are there during all play are no way out of anything.
@@ -49,8 +45,8 @@ bool IsEverydayControl(const Object& control) {
 }
 
 bool HasWayOut() {
-  return !IsLockedOrPaused() || std::ranges::any_of(ControlsOnScreen(), [](const auto& found) {
-    return !IsEverydayControl(found.first->object());
+  return !IsLockedOrPaused() || std::ranges::any_of(UsableControls(), [](Ref<Control> control) {
+    return !IsEverydayControl(control->object()) && Interface::ReachablePoint(control->object());
   });
 }
 
@@ -59,7 +55,9 @@ std::string DescribeHold() {
   if (const auto legs = PlayerMovementController::Instance())
     text += fmt::format(" at {}", codec::Print(legs->object().position()));
   text += fmt::format(" in {}; on screen:", Scenes::Get().activeName());
-  for (const auto& [control, pixel] : ControlsOnScreen()) text += "\n  " + control->object().FullPath();
+  for (const Ref<Control> control : UsableControls()) {
+    if (Interface::ReachablePoint(control->object())) text += "\n  " + control->object().FullPath();
+  }
   return text;
 }
 
@@ -162,8 +160,12 @@ void Monkey::CheckWayOut() {
 Vec2 Monkey::Anywhere() { return Vec2{_dice.Range(0, 1), _dice.Range(0, 1)} * Vec2(Screen::Get().size); }
 
 Vec2 Monkey::AnyControl() {
-  const auto controls = ControlsOnScreen();
-  return controls.empty() ? Anywhere() : OneOf(controls).second;
+  for (auto controls = UsableControls(); !controls.empty();) {
+    const Ref<Control> control = OneOf(controls);
+    if (const auto pixel = Interface::ReachablePoint(control->object())) return *pixel;
+    std::erase(controls, control);
+  }
+  return Anywhere();
 }
 
 }  // namespace vt
