@@ -31,9 +31,18 @@ bool IsLockedOrPaused() {
   return Time::Paused() || (legs && legs->lockMovement);
 }
 
+void GatherUsable(const Object& parent, std::vector<Ref<Control>>& controls) {
+  for (const Object& object : parent.children()) {
+    if (!object.active()) continue;
+    const Ref<Control> control = object.Get<Control>();
+    if (control && control->running() && control->Usable()) controls.push_back(control);
+    GatherUsable(object, controls);
+  }
+}
+
 std::vector<Ref<Control>> UsableControls() {
-  std::vector<Ref<Control>> controls = World::Get().stage().AllInChildren<Control>();
-  std::erase_if(controls, [](Ref<Control> control) { return !control->running() || !control->Usable(); });
+  std::vector<Ref<Control>> controls;
+  GatherUsable(World::Get().stage(), controls);
   return controls;
 }
 
