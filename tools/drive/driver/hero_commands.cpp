@@ -7,11 +7,14 @@
 #include "game/interface/windows/level_up_window.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/interact/interact_object.h"
+#include "game/world/items/game_item.h"
+#include "game/world/layers.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_movement_controller.h"
 #include "runtime/core/lists.h"
 #include "runtime/input/input.h"
 #include "runtime/physics/collider.h"
+#include "runtime/physics/physics.h"
 #include "runtime/ui/place.h"
 
 // The commands that play the hero. They read the scene as a player reads the screen, and change it only by
@@ -27,9 +30,13 @@ constexpr float kProgress = 1;          ///< Metres that count as getting on.
 constexpr float kLeastStep = 0.01f;     ///< In a frame; less means that something is in his way.
 constexpr float kHandOverSeconds = 20;  ///< How long the game may keep the hero before a command begins.
 constexpr float kReadingSeconds = 0.3f;
+constexpr float kGatherRange = 9;
 constexpr float kLongestFight = 900;
 constexpr float kStalemateSeconds = 25;  ///< Then the foes are taken to be out of reach,
 constexpr float kTruceSeconds = 8;       ///< and a walk goes on without minding them for this long.
+
+constexpr std::string_view kFindInformers[] = {"NewEquipItemInformer", "NewInteractItemInformer",
+                                               "NewBuildingInformer"};
 
 /// Lets go of the keys however a command ends.
 struct Hands {
@@ -44,7 +51,16 @@ bool IsHeroHeld() {
   return !legs || ((legs->lockMovement || Time::Paused()) && !IsLevelUpOpen());
 }
 
+/// Whether one shows depends on the time played, so no script could tell when to close it.
+void SitOutAdvert(Session& session) {
+  const std::vector<Ref<Object>> adverts = FindAllByTail("Advert");
+  if (adverts.empty() || !adverts.front()->activeInScene()) return;
+  Object& close = FindByTail("CloseAdvert");
+  session.PassUntil(kHandOverSeconds, [&] { return TryClick(session, close); });
+}
+
 void AwaitHero(Session& session) {
+  SitOutAdvert(session);
   if (!session.PassUntil(kHandOverSeconds, [] { return !IsHeroHeld(); }))
     Fail("the hero is not free to move");
 }
@@ -56,6 +72,19 @@ void ChoosePerk(Session& session) {
     if (Time::RealNow() > end) Fail("no perk can be chosen");
     session.Pass(0.5f);
     TryClick(session, window->perksContent->Child(0));
+  }
+}
+
+/// Closes the notice of a find, if one is open.
+void NoteFind(Session& session) {
+  if (!IsHeroHeld()) return;
+  for (const std::string_view informer : kFindInformers) {
+    for (const Ref<Object> button : FindAllByTail(fmt::format("{}/Window/ButtonNext", informer))) {
+      if (!button->activeInScene()) continue;
+      Fighter::LetGo();
+      session.Pass(kReadingSeconds);
+      session.PassUntil(kHandOverSeconds, [&] { return TryClick(session, *button); });
+    }
   }
 }
 
@@ -76,7 +105,7 @@ bool Fight(Session& session, FightStyle style) {
   const Ref<Player> hero = Player::Instance();
   const Hands hands;
   Fighter fighter(session, style.keepWeapon);
-  for (const double end = Time::RealNow() + kLongestFight; CanPlay(hero); session.Step()) {
+  for (const double end = Time::RealNow() + kLongestFight; CanPlay(hero); session.Step(), NoteFind(session)) {
     if (Time::RealNow() > end || fighter.TimeWithoutEffect() > kStalemateSeconds) return false;
     if (IsLevelUpOpen()) {
       if (style.stopAtLevelUp) break;
@@ -128,6 +157,7 @@ Object& NearestOnTheFloor(const std::string& tail) {
 /// Where a walk leads: to a place, or to an object, which may move or be taken.
 class Goal {
 public:
+  explicit Goal(Object& object) : _isPlace(false), _object(&object) {}
   explicit Goal(const std::string& text) : _isPlace(text.find(',') != text.npos) {
     if (_isPlace) {
       _place = codec::Parse<Vec3>(ReplaceAll(text, ",", " "));
@@ -160,10 +190,8 @@ private:
   Ref<Object> _object;
 };
 
-void Walk(Session& session, const std::string& destination, bool fightBack) {
-  AwaitHero(session);
+void Reach(Session& session, const Goal& goal, bool fightBack) {
   const Ref<Player> hero = Player::Instance();
-  const Goal goal(destination);
   const Hands hands;
 
   double truceEnd = 0;
@@ -194,11 +222,62 @@ void Walk(Session& session, const std::string& destination, bool fightBack) {
   session.Pass(2 * Time::kPhysicsStep);  // Triggers learn where he stands.
 }
 
+void Walk(Session& session, const std::string& destination, bool fightBack) {
+  AwaitHero(session);
+  Reach(session, Goal(destination), fightBack);
+}
+
+/// A reward's experience may or may not bring a new level.
+void AcceptReward(Session& session, Arguments) {
+  session.Pass(kReadingSeconds);
+  ChoosePerk(session);
+  if (!IsHeroHeld()) Fail("nothing has been given");
+  NoteFind(session);
+}
+
+/// He may have stepped on it already, while backing away from a monster.
+void Take(Session& session, Arguments arguments) {
+  AwaitHero(session);
+  Object& pickup = FindByTail(arguments[0]);
+  Reach(session, Goal(pickup), true);
+  if (pickup.activeInScene()) Fail("{} has not been taken", pickup.FullPath());
+  NoteFind(session);
+}
+
+/// Taking it opens no window and starts no story beat.
+bool IsSupply(const GameItem& item) {
+  using enum GameItem::ItemType;
+  return item.customEvent.empty() && !Contains(std::array{EquipItem, InteractItem, Building}, item.itemType);
+}
+
+void Gather(Session& session, Arguments arguments) {
+  AwaitHero(session);
+  const Ref<Player> hero = Player::Instance();
+  const float range = arguments.empty() ? kGatherRange : codec::Parse<float>(arguments[0]);
+  std::vector<Ref<Object>> supplies;
+  for (const Ref<Collider> pickup :
+       Physics::Overlapping(hero->object().position(), range, MaskOf(Layer::kPickup))) {
+    const Ref<GameItem> item = pickup->Get<GameItem>();
+    if (!item || !IsSupply(*item)) continue;
+    const Route route = Route::To(item->object().position());
+    if (route.gap < kPlaceGap && route.length < range) supplies.push_back(&item->object());
+  }
+  while (!supplies.empty() && CanPlay(hero)) {
+    const Ref<Object> nearest = std::ranges::min(
+        supplies, {}, [](Ref<Object> supply) { return Route::To(supply->position()).length; });
+    std::erase(supplies, nearest);
+    Reach(session, Goal(*nearest), true);
+  }
+}
+
 constexpr Command kHeroCommands[] = {
     {"walk-to PATH",
      "runs to the nearest such object or a place x,y,z, fighting on the way; stops when the hero is locked",
      [](Session& s, Arguments a) { Walk(s, a[0], true); }},
     {"run-to PATH", "the same without fighting back", [](Session& s, Arguments a) { Walk(s, a[0], false); }},
+    {"take PATH", "fetches that pickup unless he has it, and closes its notice", Take},
+    {"accept", "closes the notice of a reward, and takes a perk if a level came with it", AcceptReward},
+    {"gather [METRES]", "fetches the supplies that lie within a walk of that length, 9 unless given", Gather},
     {"fight [HOW] [HOW]",
      "fights until nobody attacks and no arena runs; \"keep\" uses only the weapon in hand, \"ask\" stops at "
      "a level-up",
