@@ -60,9 +60,14 @@ void SitOutAdvert(Session& session) {
 }
 
 void AwaitHero(Session& session) {
-  SitOutAdvert(session);
   if (!session.PassUntil(kHandOverSeconds, [] { return !IsHeroHeld(); }))
     Fail("the hero is not free to move");
+}
+
+void Resume(Session& session, Arguments) {
+  SitOutAdvert(session);
+  AwaitHero(session);
+  session.Pass(kReadingSeconds);  // A floor is restored in game time, which an advert stops.
 }
 
 void ChoosePerk(Session& session) {
@@ -90,7 +95,7 @@ void NoteFind(Session& session) {
 
 /// Whether play goes on with this hero: he has not been taken over, nor left behind with his floor.
 bool CanPlay(Ref<Player> hero) {
-  if (hero && hero->dead()) Fail("the hero has died");
+  if (hero && hero->dead()) Fail("the hero has died at {}", codec::Print(hero->object().position()));
   return hero && !IsHeroHeld();
 }
 
@@ -197,7 +202,11 @@ void Reach(Session& session, const Goal& goal, bool fightBack) {
   double truceEnd = 0;
   Vec3 lastPlace = hero->object().position();
   std::optional<Vec3> lastStep;
-  for (double stuckAt = Time::Now() + kStuckSeconds; CanPlay(hero); session.Step()) {
+  const auto step = [&] {
+    session.Step();
+    if (hero && !goal.IsAttained()) NoteFind(session);  // He has stepped on something else.
+  };
+  for (double stuckAt = Time::Now() + kStuckSeconds; CanPlay(hero); step()) {
     if (IsLevelUpOpen()) {
       ChoosePerk(session);
     } else if (fightBack && Fighter::HasFoes() && Time::Now() >= truceEnd) {
@@ -267,6 +276,7 @@ void Gather(Session& session, Arguments arguments) {
         supplies, {}, [](Ref<Object> supply) { return Route::To(supply->position()).length; });
     std::erase(supplies, nearest);
     Reach(session, Goal(*nearest), true);
+    NoteFind(session);
   }
 }
 
@@ -277,6 +287,7 @@ constexpr Command kHeroCommands[] = {
     {"run-to PATH", "the same without fighting back", [](Session& s, Arguments a) { Walk(s, a[0], false); }},
     {"take PATH", "fetches that pickup unless he has it, and closes its notice", Take},
     {"accept", "closes the notice of a reward, and takes a perk if a level came with it", AcceptReward},
+    {"resume", "closes an advert if one shows, and waits until the hero is free", Resume},
     {"gather [METRES]", "fetches the supplies that lie within a walk of that length, 9 unless given", Gather},
     {"fight [HOW] [HOW]",
      "fights until nobody attacks and no arena runs; \"keep\" uses only the weapon in hand, \"ask\" stops at "

@@ -41,7 +41,7 @@ public:
 protected:
   /// One frame's choice between walking, waiting and attacking, made while the enemy is not busy.
   virtual void Decide();
-  /// Walks until the target is within `distance`; true once it stands there.
+  /// Walks until the target is within `distance` with no wall between; true once it stands there.
   bool CloseIn(float distance);
   /// Hurts a living hero within `reach`.
   void Strike(float reach, float damage);
@@ -49,6 +49,11 @@ protected:
   virtual void EndMainAttack();
 
   float _mainAttackCooldown = 0;
+
+private:
+  void GiveUpIfShutOut();
+
+  float _sinceWayChecked = 0;
 };
 
 }  // namespace vt

@@ -20,7 +20,9 @@ protected:
   float AwaitRecovery(const Enemy& enemy) {
     return TimeUntil([&] { return !enemy.isBusy; });
   }
-  void StandBackFrom(const Enemy& enemy, float distance) { MoveHero(enemy.object().position() - kForward * distance); }
+  void StandBackFrom(const Enemy& enemy, float distance) {
+    MoveHero(enemy.object().position() - kForward * distance);
+  }
 };
 
 TEST_F(MonstersTest, ABlowIsJudgedWhenItLands) {
@@ -45,12 +47,15 @@ TEST_F(MonstersTest, ABlowIsJudgedWhenItLands) {
 
 TEST_F(MonstersTest, EveryFirstAttackIsShownAndCanBeRunFromAfterAMoment) {
   constexpr float kReactionTime = 0.2f;
-  for (const auto& [kind, escape] : {std::pair{"Enemy1", Key::S}, {"Enemy4", Key::D}, {"Enemy5", Key::S}, {"Enemy6", Key::S}}) {
+  for (const auto& [kind, escape] :
+       {std::pair{"Enemy1", Key::S}, {"Enemy4", Key::D}, {"Enemy5", Key::S}, {"Enemy6", Key::S}}) {
     SCOPED_TRACE(kind);
     MoveHero(Vec3(0));
     Enemy& enemy = Hunter(kind, 8);
     AwaitAttack(enemy);
-    const auto shown = [&](const char* path) { return enemy.object().Find(path) && enemy.At(path).activeInScene(); };
+    const auto shown = [&](const char* path) {
+      return enemy.object().Find(path) && enemy.At(path).activeInScene();
+    };
     EXPECT_TRUE(shown("//Warning") || shown("//SlamWarning"));
     Pass(kReactionTime);
     Hold(escape, 1.5f);
@@ -59,6 +64,26 @@ TEST_F(MonstersTest, EveryFirstAttackIsShownAndCanBeRunFromAfterAMoment) {
     enemy.object().Destroy();
     Pass(0.5f);
   }
+}
+
+TEST_F(MonstersTest, OneThatIsShutOutHurtsNobodyAndGivesUp) {
+  Wall({0, 1.5f, 1}, {400, 3, 0.4f});
+  for (const char* kind : {"Enemy1", "Enemy4", "Enemy5"}) {
+    SCOPED_TRACE(kind);
+    const Enemy& enemy = Hunter(kind, 1.8f);
+    EXPECT_FALSE(hero->attackers.empty());
+    Pass(4);
+    EXPECT_EQ(HeroWounds(), 0);
+    EXPECT_TRUE(hero->attackers.empty());
+    enemy.object().Destroy();
+  }
+}
+
+TEST_F(MonstersTest, OneThatHasAWayRoundAWallTakesIt) {
+  Wall({0, 1.5f, 1}, {24, 3, 0.4f});
+  const Enemy& ripper = Hunter("Enemy1", 1.8f);
+  TimeUntil([&] { return HeroWounds() > 0; });
+  EXPECT_LT(ripper.object().position().z, 1);
 }
 
 TEST_F(MonstersTest, SpitHitsAStandingHeroFromNearAndFar) {
