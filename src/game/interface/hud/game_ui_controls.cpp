@@ -65,7 +65,10 @@ void GameUI::OnFrame() {
   if (Time::Paused()) return;
 
   if (nowAttack) PlayerAttackController::Instance()->Attack();
-  if (Input::Pressed(Key::E) && !PlayerMovementController::Instance()->lockMovement) ClickButtonInteract();
+  // The hero can walk on behind a document, but one close-up must not open over another.
+  const bool shown = object().Child(0).Get<OpacityGroup>()->blocksInput;
+  if (Input::Pressed(Key::E) && shown && !PlayerMovementController::Instance()->lockMovement)
+    ClickButtonInteract();
 }
 
 void GameUI::SetWeaponSwitcherPosition(int position) {
