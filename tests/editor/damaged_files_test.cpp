@@ -108,6 +108,15 @@ TEST_F(DamagedFiles, TheGamePlaysOnWhateverLevelAndResourcesItAccepts) {
   EXPECT_TRUE(ProjectFiles() == onDisk);
 }
 
+TEST_F(DamagedFiles, TheGameLeavesOutAPieceOfAbsurdSize) {
+  LevelFile mistyped = project.LoadLevel("TestDrom");
+  mistyped.objects[0][0].scale = Vec3(99999);
+  project.SaveLevel("TestDrom", mistyped);
+  Launch(GameProgram(), "TestDrom");
+  EXPECT_THAT(TakeErrors(), testing::HasSubstr("is too large"));
+  EXPECT_TRUE(Player::Instance());
+}
+
 TEST_F(DamagedFiles, BothProgramsStartOnAnyPreferences) {
   const Path file = Paths::Data() / "preferences.xml";
   std::string text = *Files::Read(Paths::Content().parent_path() / "tests/editor/preferences.xml");

@@ -20,6 +20,24 @@ constexpr float kFogTileSize = 4;
 /// How far round the middle of a floor piece the map has something to hide: the piece, and the wall on its
 /// edge.
 constexpr float kMappedRadius = 1.4f;
+constexpr float kFarthestPlace = 10'000;
+constexpr float kLargestScale = 100;
+
+/// The fog and the navigation mesh would take hours to cover a piece whose scale was mistyped. The editor
+/// still opens such a level, so that it can be put right.
+void LeaveOutTheAbsurd(LevelFile& file, std::string_view level) {
+  const auto exceeds = [](Vec3 value, float limit) {
+    return glm::any(glm::greaterThan(glm::abs(value), Vec3(limit)));
+  };
+  for (auto& holder : file.objects) {
+    std::erase_if(holder, [&](const PlacedObject& placed) {
+      if (!exceeds(placed.position, kFarthestPlace) && !exceeds(placed.scale, kLargestScale)) return false;
+      Log::Error("{}: {} {} is too large or too far away, and is left out", level, placed.templateName,
+                 placed.objectId);
+      return true;
+    });
+  }
+}
 
 /// Covers the ground with tiles, row by row. Saves know a tile by its place in that order, which therefore
 /// depends on nothing but the ground's outline.
@@ -52,7 +70,8 @@ void FloorBuilder::ReadOverride(const XmlElement& element) {
 }
 
 void FloorBuilder::OnRead() {
-  const LevelFile file = LevelProject::Played().LoadLevel(level);
+  LevelFile file = LevelProject::Played().LoadLevel(level);
+  LeaveOutTheAbsurd(file, level);
   MakeLevelObjects(file, object());
 
   auto& hub = At<LevelEngine>(".");
