@@ -14,17 +14,20 @@ namespace {
 
 constexpr float kLongestCutScene = 40;
 /// Controls that have not freed the hero after so many tries never will.
-constexpr int kMostActionsWhileHeld = 3000;
+constexpr int kMostActionsWhileHeld = 1000;
 /// A key may undo a hold by luck, so the monkey sits one out; but not every time, to disturb cut-scenes too.
 constexpr float kSitOutChance = 0.3f;
 constexpr float kLongestKeyHold = 0.8f;
+constexpr float kLongestPress = 3;  ///< Enough for a finger scan.
 constexpr float kErrandReach = 14;
 constexpr float kErrandSeconds = 3;
 constexpr float kErrandArrival = 0.3f;
 
-constexpr Key kUsualKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::E, Key::R, Key::Q, Key::Space, Key::Escape};
+constexpr Key kUsualKeys[] = {Key::W, Key::A, Key::S,     Key::D,     Key::E,
+                              Key::R, Key::Q, Key::Space, Key::Escape};
 constexpr Key kModifiers[] = {Key::Ctrl, Key::Shift, Key::Alt};
-constexpr std::string_view kAwkwardTexts[] = {"0", "-1", "7", "2.5", "99999999999", "1e38", "nan", " ", "a", "../x", "<\"&>", "Ёж"};
+constexpr std::string_view kAwkwardTexts[] = {"0",   "-1", "7", "2.5",  "99999999999", "1e38",
+                                              "nan", " ",  "a", "../x", "<\"&>",       "Ёж"};
 
 bool IsLockedOrPaused() {
   const auto legs = PlayerMovementController::Instance();
@@ -132,6 +135,7 @@ void Monkey::UsePointer() {
       PointAt(_session, from);
       Input::Get().TurnWheel(_dice.Range(-3, 3));
       return _session.Step();
+    case 6: return Stroke(_session, MouseButton::Left, from, {}, _dice.Range(0, kLongestPress));
     default: Stroke(_session, MouseButton::Left, from);
   }
 }
