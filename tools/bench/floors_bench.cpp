@@ -13,6 +13,7 @@ constexpr int kRoundTrips = 10;
 constexpr int kSaves = 15;
 constexpr int kWeighedFrames = 60;
 constexpr float kLongestRestore = 1;
+constexpr float kLoadingBarSeconds = 6;  ///< In which a sound card plays out what is left of the sounds.
 
 /// "VmRSS" is the memory that the process holds, and "VmHWM" the most that it ever held.
 double Mebibytes(std::string_view kind) {
@@ -23,6 +24,7 @@ double Mebibytes(std::string_view kind) {
 /// All that the elevator sets off but the bar's waiting: the old floor is saved and dropped, and the new one
 /// is built, restored and drawn.
 double TimeRide(Session& session, const std::string& floor) {
+  Audio::Get().Render(kLoadingBarSeconds);
   return Milliseconds([&] {
     if (!SaveGameModule::Instance()->SaveGameInCache()) Fail("the floor could not be left");
     Scenes::Get().Load(floor);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/audio/sound.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr float kWidestPan = 0.5f;  // Radians off the centre; beyond that one speaker falls silent.
 constexpr float kMuffledGain = 0.55f;
 constexpr float kMuffledTreble = 0.03f;
+constexpr ALCint kEffectSends = 0;  // None is used, and each makes every voice larger.
+constexpr size_t kLongSoundBytes = 1 << 20;
 
 bool IsRunning(ALuint source) {
   ALint state = AL_STOPPED;
@@ -34,7 +37,8 @@ struct SoundDevice::Handles {
 };
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-  return Start(std::make_unique<Handles>(alcOpenDevice(nullptr)), nullptr);
+  constexpr ALCint kSettings[] = {ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
+  return Start(std::make_unique<Handles>(alcOpenDevice(nullptr)), kSettings);
 }
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenLoopback() {
@@ -44,6 +48,7 @@ std::shared_ptr<SoundDevice> SoundDevice::OpenLoopback() {
                                 ALC_FLOAT_SOFT,
                                 ALC_FREQUENCY,
                                 kLoopbackRate,
+ ALC_MAX_AUXILIARY_SENDS, kEffectSends,
                                 0};
   return Start(std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr)), kFormat);
 }
@@ -75,6 +80,7 @@ void SoundDevice::Render(std::span<float> samples) {
 }
 
 unsigned SoundDevice::Buffer(const Sound& sound) {
+  if (sound._file->bytes > kLongSoundBytes && !_buffers.contains(sound.Name())) DropIdleLongSounds();
   ALuint& buffer = _buffers[sound.Name()];
   if (buffer == 0) {
     const std::string samples = sound.ReadSamples();
@@ -83,6 +89,19 @@ unsigned SoundDevice::Buffer(const Sound& sound) {
                  static_cast<ALsizei>(samples.size()), sound._file->sampleRate);
   }
   return buffer;
+}
+
+/// Music is most of the sound by weight, and only one or two pieces are heard at a time.
+void SoundDevice::DropIdleLongSounds() {
+  for (const ALuint source : _spareSources) {
+    if (!IsRunning(source)) alSourcei(source, AL_BUFFER, AL_NONE);
+  }
+  std::erase_if(_buffers, [](const auto& entry) {
+    ALint bytes = 0;
+    alGetBufferi(entry.second, AL_SIZE, &bytes);
+    if (std::cmp_greater(bytes, kLongSoundBytes)) alDeleteBuffers(1, &entry.second);  // Refused while it plays.
+    return !alIsBuffer(entry.second);
+  });
 }
 
 unsigned SoundDevice::TakeSource() {

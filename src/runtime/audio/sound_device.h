@@ -40,6 +40,7 @@ private:
   static std::shared_ptr<SoundDevice> Start(std::unique_ptr<Handles> handles, const int* settings);
 
   unsigned Buffer(const Sound& sound);
+  void DropIdleLongSounds();
   unsigned TakeSource();
 
   std::unique_ptr<Handles> _handles;

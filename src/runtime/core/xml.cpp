@@ -25,6 +25,7 @@ struct Converter {
     XmlElement element{.name = node.name(), .text = node.child_value(), .file = file};
     element.line = LineAt(node.offset_debug());
     if (depth > kDeepestNesting) element.Reject("elements are nested too deeply");
+    element.attributes.reserve(std::distance(node.attributes_begin(), node.attributes_end()));
     for (const pugi::xml_attribute attribute : node.attributes()) {
       if (element.Find(attribute.name()))
         element.Reject(fmt::format("\"{}\" is given twice", attribute.name()));

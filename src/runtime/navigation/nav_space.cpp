@@ -1,5 +1,6 @@
 #include "runtime/navigation/nav_space.h"
 
+#include "runtime/core/parallel.h"
 #include "runtime/navigation/nav_agent.h"
 #include "runtime/navigation/nav_obstacle.h"
 #include "runtime/physics/collision_space.h"
@@ -38,7 +39,7 @@ void NavSpace::CatchUp() {
     if (!volume) Outdate(volume.emplace(obstacle->InWorld()).Around());
   }
   if (_outdatedTiles.empty()) return;
-  for (const auto& [x, z] : std::exchange(_outdatedTiles, {})) Rebuild(x, z);
+  RebuildOutdated();
   for (NavAgent* agent : _agents) agent->_member->walker.Recover();
 }
 
@@ -54,7 +55,19 @@ void NavSpace::Outdate(const Extent& place) {
   }
 }
 
-void NavSpace::Rebuild(int x, int z) {
+void NavSpace::RebuildOutdated() {
+  struct Job {
+    int x, z;
+    TileScenery scenery;
+    TileData tile;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [x, z] : std::exchange(_outdatedTiles, {})) jobs.push_back({x, z, SceneryOf(x, z)});
+  ForEachInParallel(jobs.size(), [&](size_t i) { jobs[i].tile = BuildTile(jobs[i].x, jobs[i].z, jobs[i].scenery); });
+  for (Job& job : jobs) _mesh.ReplaceTile(job.x, job.z, std::move(job.tile));
+}
+
+TileScenery NavSpace::SceneryOf(int x, int z) const {
   const Extent reach = TileReach(x, z);
   const LayerTable& layers = LayerTable::Get();
   CollisionSpace& colliders = CollisionSpace::Get();
@@ -63,7 +76,7 @@ void NavSpace::Rebuild(int x, int z) {
   for (const Blocker& blocker : _blockers) {
     if (blocker.volume->Around().Meets(reach)) scenery.blockers.push_back(*blocker.volume);
   }
-  _mesh.ReplaceTile(x, z, BuildTile(x, z, scenery));
+  return scenery;
 }
 
 std::unique_ptr<CrowdMember> NavSpace::Add(NavAgent& agent) {

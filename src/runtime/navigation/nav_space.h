@@ -39,7 +39,8 @@ private:
   };
 
   void Outdate(const Extent& place);
-  void Rebuild(int x, int z);
+  void RebuildOutdated();
+  TileScenery SceneryOf(int x, int z) const;
 
   NavMesh _mesh;
   Crowd _crowd;

@@ -72,18 +72,21 @@ void FlatPass::Draw(const DrawList& list, const Mat4& listToClip) {
 }
 
 void FlatPass::Draw(const DrawQueue& queue, const LightMap& lightMap, bool grounded) {
-  std::vector<const QuadDraw*> quads;
+  struct Ranked {
+    std::pair<int, float> rank;
+    const QuadDraw* quad;
+  };
+  std::vector<Ranked> quads;
   for (const QuadDraw& quad : queue.quads) {
-    if (quad.grounded == grounded) quads.push_back(&quad);
+    if (quad.grounded != grounded) continue;
+    const Vec3 center = (quad.corners[0] + quad.corners[2]) / 2.0f;
+    quads.push_back({{quad.order, grounded ? center.y : -queue.viewpoint.Depth(center)}, &quad});
   }
   if (quads.empty()) return;
-  std::ranges::stable_sort(quads, std::less(), [&](const QuadDraw* quad) {
-    const Vec3 center = (quad->corners[0] + quad->corners[2]) / 2.0f;
-    return std::pair(quad->order, grounded ? center.y : -queue.viewpoint.Depth(center));
-  });
+  std::ranges::stable_sort(quads, std::less(), &Ranked::rank);
 
   _vertices.clear();
-  for (const QuadDraw* quad : quads) AddQuad(*quad, queue, lightMap);
+  for (const Ranked& ranked : quads) AddQuad(*ranked.quad, queue, lightMap);
   glBindVertexArray(_layout);
   gl::Upload(GL_ARRAY_BUFFER, _buffer, _vertices, GL_STREAM_DRAW);
   gl::Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
@@ -91,10 +94,10 @@ void FlatPass::Draw(const DrawQueue& queue, const LightMap& lightMap, bool groun
   gl::Attribute(2, 4, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, color));
   SetMatrix(queue.viewpoint.WorldToClip());
 
-  const auto look = [&](int i) { return std::pair(quads[i]->region.texture, quads[i]->soft); };
+  const auto look = [&](int i) { return std::pair(quads[i].quad->region.texture, quads[i].quad->soft); };
   for (int first = 0, end = 0; first < std::ssize(quads); first = end) {
     while (end < std::ssize(quads) && look(end) == look(first)) ++end;
-    Use(quads[first]->region.texture, quads[first]->soft);
+    Use(look(first).first, look(first).second);
     glDrawArrays(GL_TRIANGLES, first * 6, (end - first) * 6);
   }
 }

@@ -38,8 +38,10 @@ public:
   ShadowFan(const LightPool::Source& source, std::span<const Occluder> occluders, float texel)
       : _texel(texel), _steps(static_cast<int>(source.range / texel) + 2), _seen(kRays * _steps, 1.0f) {
     const Vec2 origin(source.position.x, source.position.z);
+    const float rim = std::cos(glm::radians(std::min(source.halfAngle + kFanMargin, 180.0f)));
     for (int ray = 0; ray < kRays; ++ray) {
       const Vec2 direction = DiamondDirection(4.0f * ray / kRays);
+      if (source.direction != Vec2(0) && glm::dot(direction, source.direction) < rim) continue;
       for (const Occluder& occluder : occluders) {
         const Vec2 crossing = Crossing(occluder, origin, direction);
         if (crossing.x > crossing.y || crossing.x < 0) continue;
@@ -63,6 +65,7 @@ public:
 
 private:
   static constexpr int kRays = 256;
+  static constexpr float kFanMargin = 3;  ///< Degrees beyond a beam, for the rays that its edges lie between.
 
   void Dim(int ray, float from, float to, float left) {
     for (int step = static_cast<int>(from / _texel + 0.5f); step < std::min<float>(to / _texel, _steps); ++step) {
@@ -74,6 +77,22 @@ private:
   int _steps;
   std::vector<float> _seen;
 };
+
+/// The ground that a lamp can light, from where it stands.
+Area ReachOf(const LightPool::Source& source) {
+  if (source.direction == Vec2(0)) return {Vec2(-source.range), Vec2(source.range)};
+
+  // A beam reaches furthest along its two edges, or along an axis that lies between them.
+  const float cosine = std::cos(glm::radians(source.halfAngle));
+  const Vec2 ahead = source.direction * cosine;
+  const Vec2 aside = Vec2(source.direction.y, -source.direction.x) * std::sin(glm::radians(source.halfAngle));
+  Area reach{glm::min(Vec2(0), ahead - glm::abs(aside)), glm::max(Vec2(0), ahead + glm::abs(aside))};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (source.direction[axis] > cosine) reach.max[axis] = 1;
+    if (-source.direction[axis] > cosine) reach.min[axis] = -1;
+  }
+  return {reach.min * source.range, reach.max * source.range};
+}
 
 /// Softens shadow edges by a texel along one axis.
 void Blur(std::vector<float>& values, std::size_t stride) {
@@ -99,8 +118,9 @@ void LightPool::Update(const Source& source, std::span<const Occluder> occluders
 
 void LightPool::Trace() {
   const Vec2 origin(_source.position.x, _source.position.z);
-  _corner = glm::ivec2(glm::floor((origin - _source.range) / _texel)) - 1;
-  _side = static_cast<int>(2 * _source.range / _texel) + 4;
+  const Area reach = ReachOf(_source);
+  _corner = glm::ivec2(glm::floor((origin + reach.min) / _texel)) - 1;
+  _side = static_cast<int>(std::max(reach.Size().x, reach.Size().y) / _texel) + 4;
   _strength.assign(_side * _side, 0);
 
   const ShadowFan fan(_source, _occluders, _texel);
@@ -177,11 +197,9 @@ Vec4 LightMap::At(Vec2 point) const {
 
 void LightMap::Encode(std::vector<glm::u8vec4>& texels) const {
   texels.resize(_light.size());
-  for (std::size_t i = 0; i < texels.size(); ++i) {
-    const glm::ivec4 light(_light[i] * (255 / kBrightest));
-    texels[i] = glm::clamp(light, 0, 255);
-    texels[i].a = static_cast<std::uint8_t>(_openness[i] * 255);
-  }
+  std::ranges::transform(_light, _openness, texels.begin(), [](Vec4 light, float openness) {
+    return glm::u8vec4(glm::clamp(Vec4(Vec3(light) * (255 / kBrightest), openness * 255), 0.0f, 255.0f));
+  });
 }
 
 }  // namespace vt

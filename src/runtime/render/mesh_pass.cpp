@@ -13,6 +13,31 @@ constexpr int kFirstInstanceAttribute = 4;
 constexpr std::size_t kShiningLamps = 2;
 constexpr std::size_t kTrianglesPerFlush = 6000;
 
+/// The queue is chosen by spheres, which lets in many a wall and floor piece from just beyond the edge.
+bool IsOutOfView(const MeshDraw& draw, const Viewpoint& viewpoint) {
+  const Geometry& geometry = **draw.geometry;
+  const Mat4 toClip = viewpoint.WorldToClip() * glm::transpose(Mat4(draw.instance.rows));
+  const Vec4 center = toClip * Vec4(geometry.Center(), 1);
+  const Vec3 half = (geometry.max - geometry.min) / 2.0f;
+  for (const Vec4 side : {Vec4(1, 0, 0, 1), Vec4(-1, 0, 0, 1), Vec4(0, 1, 0, 1), Vec4(0, -1, 0, 1)}) {
+    if (glm::dot(side, center) + glm::dot(glm::abs(Vec3(side * toClip)), half) < 0) return true;
+  }
+  return false;
+}
+
+Bitmap Halved(const Bitmap& whole) {
+  Bitmap half{whole.width / 2, whole.height / 2, std::vector<std::uint8_t>(whole.pixels.size() / 4)};
+  const int row = whole.width * 4;
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const std::uint8_t* from = &whole.pixels[2 * y * row + 2 * x * 4];
+      std::uint8_t* to = &half.pixels[(y * half.width + x) * 4];
+      for (int i = 0; i < 4; ++i) to[i] = (from[i] + from[i + 4] + from[i + row] + from[i + row + 4] + 2) / 4;
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 MeshPass::MeshPass() {
@@ -24,12 +49,17 @@ MeshPass::MeshPass() {
 
   glActiveTexture(GL_TEXTURE0 + kPatternUnit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, _patterns);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, kPatternLevels, GL_RGBA8, Patterns::kSide, Patterns::kSide, Patterns::Count());
-  for (int pattern = 0; pattern < Patterns::Count(); ++pattern) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, pattern, Patterns::kSide, Patterns::kSide, 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, Patterns::Rasterise(pattern).pixels.data());
+  std::vector<Bitmap> patterns = Patterns::Rasterise();
+  const int count = static_cast<int>(patterns.size());
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, kPatternLevels, GL_RGBA8, Patterns::kSide, Patterns::kSide, count);
+  // The smaller levels are made here: a software device would first compile a shader for the job.
+  for (int pattern = 0; pattern < count; ++pattern) {
+    Bitmap& bitmap = patterns[pattern];
+    for (int level = 0; level < kPatternLevels; ++level, bitmap = Halved(bitmap)) {
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, pattern, bitmap.width, bitmap.height, 1, GL_RGBA,
+                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
   }
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
                   _software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
 }
@@ -40,7 +70,9 @@ void MeshPass::Prepare(const DrawQueue& queue, const LightMap& lightMap) {
   UploadLight(lightMap);
 
   _items.clear();
-  for (const MeshDraw& draw : queue.meshes) AddItems(draw);
+  for (const MeshDraw& draw : queue.meshes) {
+    if (!IsOutOfView(draw, queue.viewpoint)) AddItems(draw);
+  }
   std::ranges::stable_sort(_items, std::less(), &Item::key);
 
   _instances.clear();

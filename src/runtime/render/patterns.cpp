@@ -1,6 +1,7 @@
 #include "runtime/render/patterns.h"
 
 #include "runtime/core/log.h"
+#include "runtime/core/parallel.h"
 #include "runtime/core/paths.h"
 
 namespace vt::Patterns {
@@ -28,18 +29,19 @@ std::optional<int> Find(std::string_view name) {
   return static_cast<int>(found - Drawings().begin()) + 1;
 }
 
-int Count() { return static_cast<int>(Drawings().size()) + 1; }
+std::vector<Bitmap> Rasterise() {
+  std::vector<std::optional<Bitmap>> drawn(Drawings().size());
+  ForEachInParallel(drawn.size(), [&](std::size_t i) { drawn[i] = Bitmap::FromSvg(Drawings()[i], kSide); });
 
-Bitmap Rasterise(int pattern) {
-  if (pattern > 0) {
-    const std::filesystem::path& file = Drawings().at(pattern - 1);
-    const auto bitmap = Bitmap::FromSvg(file, kSide);
-    if (bitmap && bitmap->width == kSide && bitmap->height == kSide) return *bitmap;
-    Log::Error("{}: a surface must be a square drawing", file.string());
+  Bitmap plain{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 128)};
+  for (std::size_t alpha = 3; alpha < plain.pixels.size(); alpha += 4) plain.pixels[alpha] = 255;
+  std::vector<Bitmap> patterns{plain};
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const bool square = drawn[i] && drawn[i]->width == kSide && drawn[i]->height == kSide;
+    if (!square) Log::Error("{}: a surface must be a square drawing", Drawings()[i].string());
+    patterns.push_back(square ? std::move(*drawn[i]) : plain);
   }
-  Bitmap plain{kSide, kSide, {}};
-  for (int i = 0; i < kSide * kSide; ++i) plain.pixels.insert(plain.pixels.end(), {128, 128, 128, 255});
-  return plain;
+  return patterns;
 }
 
 }  // namespace vt::Patterns

@@ -11,8 +11,7 @@ namespace vt::Patterns {
 constexpr int kSide = 256;
 
 std::optional<int> Find(std::string_view name);
-int Count();
-/// `kSide` pixels square.
-Bitmap Rasterise(int pattern);
+/// All of them by their numbers, each `kSide` pixels square.
+std::vector<Bitmap> Rasterise();
 
 }  // namespace vt::Patterns

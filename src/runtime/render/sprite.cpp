@@ -10,6 +10,7 @@
 #include "runtime/core/error.h"
 #include "runtime/core/log.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/xml.h"
 #include "runtime/render/bitmap.h"
 
 namespace vt {
@@ -106,10 +107,21 @@ private:
   int _rowEnd = 0;
 };
 
+Path DrawingOf(const std::string& name) { return Paths::Content() / "icons" / (name + ".svg"); }
+
 std::optional<Bitmap> Rasterise(const std::string& name, int side) {
-  if (!name.starts_with(kGlyphPrefix)) return Bitmap::FromSvg(Paths::Content() / "icons" / (name + ".svg"), side);
+  if (!name.starts_with(kGlyphPrefix)) return Bitmap::FromSvg(DrawingOf(name), side);
   static const IconFont font;
-  return font.Rasterise(name.substr(kGlyphPrefix.size()), side > 0 ? side : kGlyphSide);
+  return font.Rasterise(name.substr(kGlyphPrefix.size()), side);
+}
+
+/// Zero when there is no such picture. Content names far more pictures than it shows, so a drawing is only read.
+Vec2 Measure(const std::string& name) try {
+  if (name.starts_with(kGlyphPrefix)) return Vec2(Rasterise(name, kGlyphSide) ? kGlyphSide : 0);
+  const XmlElement drawing = XmlElement::Load(DrawingOf(name));
+  return {drawing.Float("width"), drawing.Float("height")};
+} catch (const FileError&) {
+  return Vec2(0);
 }
 
 /// What is known of one name.
@@ -122,9 +134,7 @@ struct Picture {
 Picture& Find(const std::string& name) {
   static std::unordered_map<std::string, Picture> pictures;
   const auto [entry, added] = pictures.try_emplace(name);
-  if (added && !name.empty()) {
-    if (const auto bitmap = Rasterise(name, 0)) entry->second.size = {bitmap->width, bitmap->height};
-  }
+  if (added && !name.empty()) entry->second.size = Measure(name);
   return entry->second;
 }
 

@@ -66,7 +66,10 @@ void SaveFolder::Replace(const SaveFiles& files) const {
   Repair();
   try {
     fs::create_directory(_staged);
-    for (const auto& [name, bytes] : files) Check(Files::Write(_staged / name, bytes, _sync), _staged / name);
+    // All are written before any is waited for, so that the disk can take them in one go.
+    for (const auto& [name, bytes] : files) Check(Files::Write(_staged / name, bytes, Files::Sync::No), _staged / name);
+    for (const auto& [name, bytes] : files) Flush(_staged / name);
+    Flush(_staged);
     fs::rename(_path, _old);
     fs::rename(_staged, _path);
   } catch (...) {
@@ -91,8 +94,8 @@ void SaveFolder::RestoreOld() const {
   if (!fs::exists(_path) && fs::exists(_old)) fs::rename(_old, _path);
 }
 
-void SaveFolder::Flush(const Path& folder) const {
-  if (_sync == Files::Sync::Yes) Check(Files::Flush(folder), folder);
+void SaveFolder::Flush(const Path& path) const {
+  if (_sync == Files::Sync::Yes) Check(Files::Flush(path), path);
 }
 
 }  // namespace vt

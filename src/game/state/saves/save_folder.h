@@ -41,7 +41,7 @@ private:
 
   const Path& Current() const;
   void RestoreOld() const;
-  void Flush(const Path& folder) const;
+  void Flush(const Path& path) const;
 
   Path _path, _staged, _old;
   Files::Sync _sync;

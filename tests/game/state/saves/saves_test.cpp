@@ -236,7 +236,7 @@ TEST_F(SavedGameTest, FilesAreOnTheDiskBeforeTheSwitchAndTheSwitchBeforeTheOldOn
   const FaultyDisk disk(std::numeric_limits<int>::max(), FaultyDisk::After::Recovers);
   Saver().SaveGame(1);
   auto from = disk.calls.begin();
-  for (const char* call : {"fsync 1.new/TestDrom.assets.new", "fsync 1.new/p.assets.new", "fsync 1.new",
+  for (const char* call : {"fsync 1.new/TestDrom.assets", "fsync 1.new/p.assets", "fsync 1.new",
                            "rename 1", "rename 1.new", "fsync ", "unlink 1.old"}) {
     ASSERT_NE(from = std::find(from, disk.calls.end(), call), disk.calls.end()) << call;
   }
