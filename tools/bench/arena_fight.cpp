@@ -37,7 +37,7 @@ int CountLiving(const BattleArena& arena) {
 }  // namespace
 
 FightTimes TimeArenaFight(Session& session, int frames) {
-  Audio::Get().OpenLoopback();
+  if (!Audio::Get().device()) Audio::Get().OpenLoopback();
   BattleArena& arena = ArrangeFight(session);
   Screen::Get().renderScale = 1;
   Player& hero = *Player::Instance();

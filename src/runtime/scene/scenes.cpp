@@ -1,5 +1,7 @@
 #include "runtime/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "runtime/core/log.h"
 #include "runtime/scene/object_reader.h"
 #include "runtime/scene/world.h"
@@ -49,6 +51,7 @@ bool Scenes::SwitchIfDue() {
   }
   _activeName = _nextName;
   World::Get().ReplaceScene(scene);
+  malloc_trim(0);  // The old scene and the files just read leave holes that play would never fill.
   return true;
 }
 
