@@ -33,7 +33,7 @@ function(veltrane_sources target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   target_sources(${target} PRIVATE ${sources})
 
-  # With CMAKE_UNITY_BUILD each folder is one compilation, so the files of a folder must not share private names.
+  # Each folder is one compilation, which builds several times faster; its files must not share private names.
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   foreach(source ${sources})
     cmake_path(GET source PARENT_PATH folder)

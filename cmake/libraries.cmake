@@ -6,7 +6,6 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image glesv2 raqm freetype2 fontconfig libutf8proc bullet openal pugixml)

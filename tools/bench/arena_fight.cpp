@@ -1,5 +1,7 @@
 #include "arena_fight.h"
 
+#include <algorithm>
+
 #include "bench.h"
 #include "driver/fighter.h"
 #include "driver/reference.h"

@@ -1,5 +1,7 @@
 #include "editor/frame/load_module.h"
 
+#include <algorithm>
+
 #include <fmt/chrono.h>
 
 #include "editor/frame/camera_editor.h"

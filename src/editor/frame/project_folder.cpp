@@ -1,5 +1,7 @@
 #include "editor/frame/project_folder.h"
 
+#include <algorithm>
+
 #include <fmt/chrono.h>
 
 #include "runtime/core/paths.h"
@@ -15,7 +17,9 @@ LevelProject EditedProject(std::string_view projectName) {
   if (!Files::Exists(copy.folder()) && Files::Exists(authored.folder())) {
     std::error_code error;
     std::filesystem::create_directories(copy.folder(), error);
-    if (!error) std::filesystem::copy(authored.folder(), copy.folder(), std::filesystem::copy_options::recursive, error);
+    if (!error)
+      std::filesystem::copy(authored.folder(), copy.folder(), std::filesystem::copy_options::recursive,
+                            error);
     if (error) Fail("{}: {}", copy.folder().string(), error.message());
   }
   return copy;

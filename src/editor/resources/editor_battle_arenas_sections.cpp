@@ -1,5 +1,7 @@
 // The five sections of rows in the arena editor's window.
 
+#include <algorithm>
+
 #include "editor/frame/engine.h"
 #include "editor/resources/editor_battle_arenas.h"
 #include "editor/resources/typed_number.h"

@@ -1,5 +1,7 @@
 #include "game/state/achievements_bd.h"
 
+#include <algorithm>
+
 #include "game/interface/hud/game_ui.h"
 #include "game/state/saves/save_game_module.h"
 #include "runtime/core/lists.h"

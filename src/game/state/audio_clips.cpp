@@ -1,5 +1,7 @@
 #include "game/state/audio_clips.h"
 
+#include <algorithm>
+
 #include "game/kit/localisation/qolt_localizator.h"
 #include "runtime/scene/scene.h"
 

@@ -1,5 +1,7 @@
 #include "game/state/common.h"
 
+#include <algorithm>
+
 #include "runtime/audio/audio.h"
 #include "runtime/device/device.h"
 #include "runtime/device/preferences.h"

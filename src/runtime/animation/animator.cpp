@@ -1,5 +1,7 @@
 #include "runtime/animation/animator.h"
 
+#include <algorithm>
+
 #include "runtime/scene/scene.h"
 
 namespace vt {

@@ -1,5 +1,7 @@
 #include "runtime/animation/animator_layer.h"
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "runtime/animation/clip.h"
 
+#include <algorithm>
+
 #include "runtime/scene/asset.h"
 
 namespace vt {

@@ -1,5 +1,6 @@
 #include "runtime/animation/controller.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace vt {
@@ -17,7 +18,8 @@ void AddOrReplace(std::vector<State>& states, State state) {
 
 bool AnyPlays(const std::vector<State>& states, std::string_view clipName) {
   return std::ranges::any_of(states, [&](const State& state) {
-    return state.name == clipName || std::ranges::count(state.motions, clipName, &Controller::Motion::clipName);
+    return state.name == clipName ||
+           std::ranges::count(state.motions, clipName, &Controller::Motion::clipName);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/animation/track.h"
 
+#include <algorithm>
+
 #include "runtime/scene/schema.h"
 
 namespace vt {

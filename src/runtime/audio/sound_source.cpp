@@ -1,5 +1,6 @@
 #include "runtime/audio/sound_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/scene/scene.h"

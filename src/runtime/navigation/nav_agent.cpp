@@ -1,5 +1,7 @@
 #include "runtime/navigation/nav_agent.h"
 
+#include <algorithm>
+
 #include "runtime/navigation/nav_space.h"
 #include "runtime/scene/scene.h"
 

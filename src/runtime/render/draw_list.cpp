@@ -1,5 +1,7 @@
 #include "runtime/render/draw_list.h"
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 
@@ -25,7 +27,8 @@ std::vector<Vec2> PanelOutline(const Area& area, const PanelStyle& style, float 
       points.push_back(tip);
       continue;
     }
-    const float radius = std::clamp(nominal + offset * (style.chamfer ? kChamferGrowth : 1), 0.0f, largest + offset);
+    const float radius =
+        std::clamp(nominal + offset * (style.chamfer ? kChamferGrowth : 1), 0.0f, largest + offset);
     const Vec2 center = tip - (kCorners[corner] * 2.0f - 1.0f) * radius;
     const int segments = style.chamfer ? 1 : ArcSegments(nominal * scale, 90);
     for (int i = 0; i <= segments; ++i) {
@@ -47,7 +50,8 @@ void CutPolygon(std::vector<Point>& polygon, Distance inside) {
     if (da >= 0) kept.push_back(a);
     if (da * db < 0) {
       const float t = da / (da - db);
-      kept.push_back({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)});
+      kept.push_back(
+          {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)});
     }
   }
   polygon = std::move(kept);
@@ -72,7 +76,8 @@ void DrawList::SetTransform(const glm::mat3& transform) {
 
 Area DrawList::Transformed(const Area& area) const {
   const Vec2 center(_transform * Vec3(area.Center(), 1));
-  const Vec2 size = glm::abs(Vec2(_transform[0])) * area.Size().x + glm::abs(Vec2(_transform[1])) * area.Size().y;
+  const Vec2 size =
+      glm::abs(Vec2(_transform[0])) * area.Size().x + glm::abs(Vec2(_transform[1])) * area.Size().y;
   return Area::Around(center, size);
 }
 
@@ -132,7 +137,8 @@ void DrawList::Picture(const Area& area, const TextureRegion& region, Color colo
   Quad({area.min, area.At({1, 0}), area.max, area.At({0, 1})}, region, {color, color, color, color});
 }
 
-void DrawList::Picture(const Area& area, const TextureRegion& region, Color color, std::span<const Vec2> outline) {
+void DrawList::Picture(const Area& area, const TextureRegion& region, Color color,
+                       std::span<const Vec2> outline) {
   if (area.Empty()) return;
   std::vector<Point> points;
   for (Vec2 p : outline) points.push_back(MakePoint(p, color, region.uv.At((p - area.min) / area.Size())));
@@ -187,7 +193,8 @@ void DrawList::Ring(Vec2 center, float radius, float thickness, Color color, flo
   const auto arc = [&](float distance, Color shade) {
     std::vector<Point> points;
     for (int i = 0; i <= segments; ++i) {
-      points.push_back(MakePoint(center + Clockwise(start + sweep * i / segments) * std::max(distance, 0.0f), shade));
+      points.push_back(
+          MakePoint(center + Clockwise(start + sweep * i / segments) * std::max(distance, 0.0f), shade));
     }
     return points;
   };

@@ -1,5 +1,7 @@
 #include "runtime/render/draw_queue.h"
 
+#include <algorithm>
+
 namespace vt {
 
 std::array<Vec3, 4> DrawQueue::Billboard(Vec3 from, Vec3 to, float radius, float degrees) const {

@@ -1,5 +1,7 @@
 #include "runtime/render/flat_pass.h"
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 
@@ -112,7 +114,8 @@ void FlatPass::AddQuad(const QuadDraw& quad, const DrawQueue& queue, const Light
       const Vec4 lamps = lightMap.At({position.x, position.z});
       light = glm::min((queue.ambient + queue.sunColor + Vec3(lamps)) * lamps.w, 1.2f);
     }
-    _vertices.push_back({position, quad.region.uv.At(kCorners[corner]), Vec4(color * light, quad.additive ? 0 : quad.color.a)});
+    _vertices.push_back({position, quad.region.uv.At(kCorners[corner]),
+                         Vec4(color * light, quad.additive ? 0 : quad.color.a)});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/render/geometry.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace vt {
@@ -27,7 +29,8 @@ void Geometry::Add(const Shape& shape, const Finish& finish, const Mat4& place) 
   std::vector<std::uint32_t>& indices = finish.color.a < 1 ? glass : solid;
   for (const auto& triangle : surface.triangles) {
     std::uint32_t a = first + triangle[0], b = first + triangle[1], c = first + triangle[2];
-    const Vec3 facing = glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+    const Vec3 facing =
+        glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
     if (glm::dot(facing, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0) std::swap(b, c);
     indices.insert(indices.end(), {a, b, c});
   }

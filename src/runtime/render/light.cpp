@@ -1,5 +1,7 @@
 #include "runtime/render/light.h"
 
+#include <algorithm>
+
 #include "runtime/render/draw_queue.h"
 #include "runtime/scene/scene.h"
 
@@ -7,7 +9,8 @@ namespace vt {
 namespace {
 
 constexpr float kLongestRange = 40;  // A pool's cost grows with the square of its range.
-constexpr float kSteepestBeam = 0.3f;  // A beam with less of its direction along the ground makes a round pool.
+constexpr float kSteepestBeam =
+    0.3f;  // A beam with less of its direction along the ground makes a round pool.
 constexpr float kWallHeight = 3;
 
 }  // namespace

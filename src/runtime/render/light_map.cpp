@@ -1,15 +1,17 @@
 #include "runtime/render/light_map.h"
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 
 constexpr float kFinestTexel = 0.125f;
-constexpr int kWindowStep = 16;     // The map moves in steps of this many texels, so it mostly stands still.
-constexpr float kWallSoak = 0.1f;   // Light reaches this far into a wall, so that its foot has no dark seam.
-constexpr float kPropShadow = 0.3f; // The light left behind something low.
-constexpr float kLongestShadow = 2; // In heights of what casts it.
-constexpr float kBaseReach = 0.9f;  // How far the ground darkens round an occluder,
-constexpr float kBaseShade = 0.6f;  // and by how much at its foot.
+constexpr int kWindowStep = 16;      // The map moves in steps of this many texels, so it mostly stands still.
+constexpr float kWallSoak = 0.1f;    // Light reaches this far into a wall, so that its foot has no dark seam.
+constexpr float kPropShadow = 0.3f;  // The light left behind something low.
+constexpr float kLongestShadow = 2;  // In heights of what casts it.
+constexpr float kBaseReach = 0.9f;   // How far the ground darkens round an occluder,
+constexpr float kBaseShade = 0.6f;   // and by how much at its foot.
 constexpr float kConeSoftness = 0.45f;
 
 /// An angle from 0 to 4 that needs no trigonometry: the distance walked round a unit diamond.
@@ -68,7 +70,8 @@ private:
   static constexpr float kFanMargin = 3;  ///< Degrees beyond a beam, for the rays that its edges lie between.
 
   void Dim(int ray, float from, float to, float left) {
-    for (int step = static_cast<int>(from / _texel + 0.5f); step < std::min<float>(to / _texel, _steps); ++step) {
+    for (int step = static_cast<int>(from / _texel + 0.5f); step < std::min<float>(to / _texel, _steps);
+         ++step) {
       _seen[ray * _steps + step] = std::min(_seen[ray * _steps + step], left);
     }
   }
@@ -135,7 +138,8 @@ void LightPool::Trace() {
       const float distance = glm::length(offset) + 1e-6f;
       // A beam carries further than a bare lamp.
       const float strength =
-          cone ? fade * glm::smoothstep(rim, core, glm::dot(offset, _source.direction) / distance) : fade * fade * fade;
+          cone ? fade * glm::smoothstep(rim, core, glm::dot(offset, _source.direction) / distance)
+               : fade * fade * fade;
       if (strength > 0) _strength[y * _side + x] = strength * fan.At(offset, distance);
     }
   }
@@ -147,7 +151,8 @@ void LightMap::Begin(const Area& ground, std::span<const Occluder> occluders) {
   float texel = kFinestTexel;
   while (std::max(ground.Size().x, ground.Size().y) / texel > kMostTexels - 2 * kWindowStep) texel *= 2;
   const glm::ivec2 corner = glm::ivec2(glm::floor(ground.min / (texel * kWindowStep))) * kWindowStep;
-  const glm::ivec2 size = (glm::ivec2(glm::floor(ground.max / (texel * kWindowStep))) + 1) * kWindowStep - corner;
+  const glm::ivec2 size =
+      (glm::ivec2(glm::floor(ground.max / (texel * kWindowStep))) + 1) * kWindowStep - corner;
 
   if (texel != _texel || corner != _corner || size != _size || !std::ranges::equal(occluders, _occluders)) {
     _texel = texel;
@@ -165,11 +170,14 @@ void LightMap::ShadeBases() {
     const float reach = std::min(kBaseReach, 0.3f + occluder.height / 3);
     const Vec2 axis = glm::abs(occluder.axis);
     const Vec2 extent = axis * occluder.half.x + Vec2(axis.y, axis.x) * occluder.half.y + reach;
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((occluder.center - extent) / _texel)) - _corner, 0);
-    const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil((occluder.center + extent) / _texel)) - _corner, _size);
+    const glm::ivec2 first =
+        glm::max(glm::ivec2(glm::floor((occluder.center - extent) / _texel)) - _corner, 0);
+    const glm::ivec2 end =
+        glm::min(glm::ivec2(glm::ceil((occluder.center + extent) / _texel)) - _corner, _size);
     for (int y = first.y; y < end.y; ++y) {
       for (int x = first.x; x < end.x; ++x) {
-        const float near = std::max(1 - occluder.Distance(Origin() + (Vec2(x, y) + 0.5f) * _texel) / reach, 0.0f);
+        const float near =
+            std::max(1 - occluder.Distance(Origin() + (Vec2(x, y) + 0.5f) * _texel) / reach, 0.0f);
         // The darkest wins, so that a row of wall pieces shades like one wall.
         _openness[y * _size.x + x] = std::min(_openness[y * _size.x + x], 1 - kBaseShade * near * near);
       }
@@ -190,7 +198,8 @@ void LightMap::Add(const LightPool& pool, Vec3 color) {
 }
 
 Vec4 LightMap::At(Vec2 point) const {
-  const glm::ivec2 texel = glm::clamp(glm::ivec2(glm::floor(point / _texel)) - _corner, glm::ivec2(0), _size - 1);
+  const glm::ivec2 texel =
+      glm::clamp(glm::ivec2(glm::floor(point / _texel)) - _corner, glm::ivec2(0), _size - 1);
   const int index = texel.y * _size.x + texel.x;
   return {Vec3(_light[index]), _openness[index]};
 }

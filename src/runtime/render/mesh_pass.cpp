@@ -1,5 +1,7 @@
 #include "runtime/render/mesh_pass.h"
 
+#include <algorithm>
+
 #include "runtime/render/mesh_shader.h"
 #include "runtime/render/patterns.h"
 
@@ -98,8 +100,8 @@ void MeshPass::AddItems(const MeshDraw& draw) {
   const bool shines = std::ranges::any_of(_shining, [&](const LampDraw* lamp) {
     return glm::distance(lamp->source.position, draw.center) < lamp->source.range + draw.radius / 2;
   });
-  const int features =
-      (geometry.patterned ? kPattern : 0) | (shines ? kShine : 0) | (draw.instance.flash.w > 0 ? kDissolve : 0);
+  const int features = (geometry.patterned ? kPattern : 0) | (shines ? kShine : 0) |
+                       (draw.instance.flash.w > 0 ? kDissolve : 0);
   const bool mirrored = glm::determinant(glm::mat3(draw.instance.rows)) < 0;
   const int solid = static_cast<int>(geometry.solid.size());
   const int glass = static_cast<int>(geometry.glass.size());
@@ -112,8 +114,11 @@ void MeshPass::AddItems(const MeshDraw& draw) {
   }
   // Seen from above, drawing low things last spares the pixels that tall things hide.
   const float tallFirst = -geometry.max.y;
-  if (solid > 0) _items.push_back({{Stage::Solid, tallFirst, features, &geometry, mirrored, 0, solid}, &draw});
-  if (glass > 0) _items.push_back({{Stage::Blended, farFirst, features | kBlend, &geometry, mirrored, solid, glass}, &draw});
+  if (solid > 0)
+    _items.push_back({{Stage::Solid, tallFirst, features, &geometry, mirrored, 0, solid}, &draw});
+  if (glass > 0)
+    _items.push_back(
+        {{Stage::Blended, farFirst, features | kBlend, &geometry, mirrored, solid, glass}, &draw});
 }
 
 void MeshPass::UploadLight(const LightMap& lightMap) {
@@ -206,7 +211,8 @@ void MeshPass::BindGeometry(const std::shared_ptr<const Geometry>& geometry, std
   constexpr std::size_t kStride = sizeof(MeshDraw::Instance);
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   for (int i = 0; i * sizeof(Vec4) < kStride; ++i) {
-    gl::Attribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, kStride, firstInstance * kStride + i * sizeof(Vec4), 1);
+    gl::Attribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, kStride,
+                  firstInstance * kStride + i * sizeof(Vec4), 1);
   }
 }
 

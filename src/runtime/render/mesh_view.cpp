@@ -1,5 +1,7 @@
 #include "runtime/render/mesh_view.h"
 
+#include <algorithm>
+
 #include "runtime/render/draw_queue.h"
 #include "runtime/scene/scene.h"
 
@@ -76,16 +78,17 @@ void MeshView::Submit(DrawQueue& queue) const {
 
   const Mat4& world = object().worldMatrix();
   const Reach reach = WorldReach();
-  queue.meshes.push_back({.geometry = &_geometry,
-                          .instance = {.rows = glm::mat3x4(glm::transpose(world)),
-                                       .tint = tint.ToVec4(),
-                                       .paint = look.color.WithAlpha(look.paint).ToVec4(),
-                                       .flash = Vec4(Vec3(flash.ToVec4()) * flash.a, dissolve),
-                                       .shading = {brightness, look.emit, !_geometry->partlyTinted, !look.additive}},
-                          .center = reach.center,
-                          .radius = reach.radius,
-                          .blended = tint.a < 1 || look.additive,
-                          .onTop = look.onTop});
+  queue.meshes.push_back(
+      {.geometry = &_geometry,
+       .instance = {.rows = glm::mat3x4(glm::transpose(world)),
+                    .tint = tint.ToVec4(),
+                    .paint = look.color.WithAlpha(look.paint).ToVec4(),
+                    .flash = Vec4(Vec3(flash.ToVec4()) * flash.a, dissolve),
+                    .shading = {brightness, look.emit, !_geometry->partlyTinted, !look.additive}},
+       .center = reach.center,
+       .radius = reach.radius,
+       .blended = tint.a < 1 || look.additive,
+       .onTop = look.onTop});
   SubmitHalos(*_geometry, world, tint, tint.a * (1 - dissolve) * (1 - look.paint), queue);
 }
 
@@ -98,9 +101,11 @@ void MeshView::AddOccluders(std::vector<Occluder>& occluders) const {
 
     // The footprint lies along the box's flattest axis and holds the other two however they lean.
     const auto ground = [&](int column) { return Vec2(box[column].x, box[column].z); };
-    const int flattest = std::ranges::max({0, 1, 2}, std::less(), [&](int i) { return glm::length(ground(i)); });
+    const int flattest =
+        std::ranges::max({0, 1, 2}, std::less(), [&](int i) { return glm::length(ground(i)); });
     if (ground(flattest) == Vec2(0)) continue;
-    Occluder occluder{ground(3), glm::normalize(ground(flattest)), Vec2(0), box[3].y + halfHeight, caster.wall};
+    Occluder occluder{ground(3), glm::normalize(ground(flattest)), Vec2(0), box[3].y + halfHeight,
+                      caster.wall};
     for (int column = 0; column < 3; ++column) occluder.half += glm::abs(occluder.Turn(ground(column)));
     occluders.push_back(occluder);
   }

@@ -1,5 +1,7 @@
 #include "runtime/render/overlay.h"
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "runtime/render/patterns.h"
 
+#include <algorithm>
+
 #include "runtime/core/log.h"
 #include "runtime/core/parallel.h"
 #include "runtime/core/paths.h"

@@ -1,5 +1,7 @@
 #include "runtime/render/renderer.h"
 
+#include <algorithm>
+
 #include "runtime/device/screen.h"
 #include "runtime/render/camera.h"
 #include "runtime/render/render_scene.h"

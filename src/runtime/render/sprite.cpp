@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -50,10 +51,12 @@ public:
     if (FT_Load_Glyph(_face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return std::nullopt;
 
     const FT_GlyphSlot glyph = _face->glyph;
-    const int top = (side * _face->ascender + _face->units_per_EM / 2) / _face->units_per_EM - glyph->bitmap_top;
+    const int top =
+        (side * _face->ascender + _face->units_per_EM / 2) / _face->units_per_EM - glyph->bitmap_top;
     Bitmap bitmap{side, side, std::vector<std::uint8_t>(side * side * 4)};
     for (int y = std::max(top, 0); y < std::min<int>(top + glyph->bitmap.rows, side); ++y) {
-      for (int x = std::max(glyph->bitmap_left, 0); x < std::min<int>(glyph->bitmap_left + glyph->bitmap.width, side); ++x) {
+      for (int x = std::max(glyph->bitmap_left, 0);
+           x < std::min<int>(glyph->bitmap_left + glyph->bitmap.width, side); ++x) {
         std::uint8_t* pixel = &bitmap.pixels[(y * side + x) * 4];
         std::fill_n(pixel, 3, 255);
         pixel[3] = glyph->bitmap.buffer[(y - top) * glyph->bitmap.pitch + x - glyph->bitmap_left];
@@ -97,8 +100,9 @@ private:
     corner += 1;
     texture.Write(corner.x, corner.y, bitmap.width, bitmap.height, bitmap.pixels);
     const Vec2 size(texture.Width(), texture.Height());
-    return {&texture,
-            {Vec2(corner.x, corner.y + bitmap.height) / size, Vec2(corner.x + bitmap.width, corner.y) / size}};
+    return {
+        &texture,
+        {Vec2(corner.x, corner.y + bitmap.height) / size, Vec2(corner.x + bitmap.width, corner.y) / size}};
   }
 
   std::vector<std::unique_ptr<Texture>> _textures;
@@ -138,7 +142,8 @@ Picture& Find(const std::string& name) {
   return entry->second;
 }
 
-/// Rounds up to one of four sizes an octave, so that a picture that grows or pulses is not rasterised anew each frame.
+/// Rounds up to one of four sizes an octave, so that a picture that grows or pulses is not rasterised anew
+/// each frame.
 int RasterSide(float pixels) {
   const int side = std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 8, kLargestSide);
   const int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(side))) / 4;
@@ -160,7 +165,8 @@ Vec2 Sprite::Size() const { return Find(_name).size; }
 TextureRegion Sprite::Region(float pixels) const {
   Picture& picture = Find(_name);
   if (picture.size.x == 0) {
-    if (*this && !std::exchange(picture.reportedMissing, true)) Log::Error("There is no picture \"{}\"", _name);
+    if (*this && !std::exchange(picture.reportedMissing, true))
+      Log::Error("There is no picture \"{}\"", _name);
     return {};
   }
   static Atlas atlas;

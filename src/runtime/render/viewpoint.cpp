@@ -1,5 +1,7 @@
 #include "runtime/render/viewpoint.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace vt {
@@ -7,9 +9,9 @@ namespace vt {
 Viewpoint::Viewpoint(Vec3 position, Quat rotation, const Lens& lens, Vec2 pixels)
     : _position(position), _axes(glm::mat3_cast(rotation)), _lens(lens), _pixels(glm::max(pixels, 1.0f)) {
   const Vec2 half = HalfExtent(lens.nearClip);
-  const Mat4 projection = lens.orthographic
-                              ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, lens.nearClip, lens.farClip)
-                              : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, lens.nearClip, lens.farClip);
+  const Mat4 projection =
+      lens.orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, lens.nearClip, lens.farClip)
+                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, lens.nearClip, lens.farClip);
   _worldToClip = projection * glm::translate(Mat4(glm::transpose(_axes)), -position);
 
   const Mat4 rows = glm::transpose(_worldToClip);
@@ -38,12 +40,14 @@ Vec3 Viewpoint::ToWorld(Vec2 pixel, float depth) const {
 }
 
 bool Viewpoint::Sees(Vec3 center, float radius) const {
-  return std::ranges::all_of(_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
+  return std::ranges::all_of(_planes,
+                             [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
 }
 
 Area Viewpoint::Footprint(float lowest) const {
   std::array<Vec3, 8> corners;
-  for (int i = 0; i < 8; ++i) corners[i] = ToWorld(Vec2(i & 1, i >> 1 & 1) * _pixels, i & 4 ? _lens.farClip : _lens.nearClip);
+  for (int i = 0; i < 8; ++i)
+    corners[i] = ToWorld(Vec2(i & 1, i >> 1 & 1) * _pixels, i & 4 ? _lens.farClip : _lens.nearClip);
 
   Area area{{_position.x, _position.z}, {_position.x, _position.z}};
   for (int i = 0; i < 8; ++i) {

@@ -1,5 +1,7 @@
 #include "runtime/scene/object_reader.h"
 
+#include <algorithm>
+
 #include "runtime/scene/content.h"
 #include "runtime/scene/schema.h"
 

@@ -1,5 +1,7 @@
 #include "runtime/text/shaped_text.h"
 
+#include <algorithm>
+
 #include <raqm.h>
 
 #include "runtime/text/letters.h"

@@ -1,5 +1,7 @@
 #include "runtime/text/text_editor.h"
 
+#include <algorithm>
+
 #include "runtime/core/strings.h"
 #include "runtime/text/letters.h"
 

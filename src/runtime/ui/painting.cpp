@@ -1,5 +1,7 @@
 #include "runtime/ui/painting.h"
 
+#include <algorithm>
+
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/graphic.h"

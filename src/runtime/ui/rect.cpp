@@ -1,5 +1,6 @@
 #include "runtime/ui/rect.h"
 
+#include <algorithm>
 #include <array>
 
 #include "runtime/scene/schema.h"

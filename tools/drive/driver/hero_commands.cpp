@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "driver/command.h"
 #include "driver/fighter.h"
 #include "driver/hero_legs.h"

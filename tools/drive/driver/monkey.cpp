@@ -1,5 +1,7 @@
 #include "driver/monkey.h"
 
+#include <algorithm>
+
 #include "driver/gestures.h"
 #include "driver/hero_legs.h"
 #include "game/interface/hud/game_ui.h"

@@ -51,12 +51,6 @@ void GameUI::Describe(Schema<GameUI>& schema) {
   DescribeWindows(schema);
 }
 
-Ref<GameUI> GameUI::Instance() {
-  const Ref<GameUI> instance = Singleton::Instance();
-  if (!instance) Log::Error("[GameUI] error!");
-  return instance;
-}
-
 void GameUI::OnStart() {
   Get<Canvas>()->match = static_cast<float>(Preferences::GetInt("settings_screen_aspect_ratio"));
   SetWeaponSwitcherPosition(Preferences::GetInt("weapon_switcher_position", kSelectorOnTheRight));

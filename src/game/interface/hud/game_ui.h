@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/kit/required_singleton.h"
 #include "runtime/audio/sound.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/component.h"
@@ -34,14 +35,11 @@ class Weapon;
 struct Achievement;
 
 /// The head-up display of a floor, and the way to every window that opens over the game.
-class GameUI : public Singleton<GameUI> {
+class GameUI : public RequiredSingleton<GameUI> {
 public:
   enum class Type { Game, Cinematic };
 
   static void Describe(Schema<GameUI>& schema);
-
-  /// Logs an error when the scene has no display.
-  static Ref<GameUI> Instance();
 
   // The display as a whole
 

@@ -1,5 +1,7 @@
 #include "game/interface/menu/game_settings_window.h"
 
+#include <algorithm>
+
 #include "game/interface/hud/game_ui.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/kit/widgets/content_selector.h"

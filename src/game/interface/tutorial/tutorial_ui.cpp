@@ -94,12 +94,6 @@ void TutorialUI::Describe(Schema<TutorialUI>& schema) {
       .Method<&T::ToBeContinuedClickRateTheGame>("ToBeContinuedClickRateTheGame");
 }
 
-Ref<TutorialUI> TutorialUI::Instance() {
-  const Ref<TutorialUI> instance = Singleton::Instance();
-  if (!instance) Log::Error("[TutorialUI] error!");
-  return instance;
-}
-
 // Pages
 
 void TutorialUI::ShowWeaponSelectorTutorial() { OpenPage(*tutorialWeaponSwitcherPanel); }

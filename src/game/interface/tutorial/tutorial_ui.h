@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kit/required_singleton.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -10,12 +11,9 @@ class ItemForInteract;
 class QteWallUI;
 
 /// The tutorial pages and the overlays that the story opens. Pages and informers pause the game.
-class TutorialUI : public Singleton<TutorialUI> {
+class TutorialUI : public RequiredSingleton<TutorialUI> {
 public:
   static void Describe(Schema<TutorialUI>& schema);
-
-  /// Logs an error when the scene has none.
-  static Ref<TutorialUI> Instance();
 
   // Pages. The first two hide themselves at the end of their last clip.
 

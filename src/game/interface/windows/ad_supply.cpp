@@ -1,5 +1,7 @@
 #include "game/interface/windows/ad_supply.h"
 
+#include <algorithm>
+
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_attack_controller.h"

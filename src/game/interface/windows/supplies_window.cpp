@@ -1,5 +1,7 @@
 #include "game/interface/windows/supplies_window.h"
 
+#include <algorithm>
+
 #include "game/interface/windows/ad_supply.h"
 #include "game/kit/ads/ads_manager.h"
 #include "game/kit/analytics/collect_analytics.h"

@@ -1,5 +1,7 @@
 #include "game/state/saves/load_game_module.h"
 
+#include <algorithm>
+
 #include <fmt/chrono.h>
 
 #include "game/interface/hud/notification_informer.h"

@@ -1,5 +1,7 @@
 #include "game/state/saves/save_game_module.h"
 
+#include <algorithm>
+
 #include "game/interface/hud/notification_informer.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/state/achievements_bd.h"

@@ -1,5 +1,7 @@
 #include "game/story/floor0/tutorial_level.h"
 
+#include <algorithm>
+
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/hud/move_area.h"
 #include "game/interface/tutorial/tutorial_ui.h"
@@ -140,12 +142,6 @@ void TutorialLevel::DescribeBeats(Schema<TutorialLevel>& schema) {
       .Method<&T::ArenaPresentation>("ArenaPresentation")
       .Method<&T::ShowRateMePanel>("ShowRateMePanel")
       .Method<&T::SaveGameInCheckPoint>("SaveGameInCheckPoint");
-}
-
-Ref<TutorialLevel> TutorialLevel::Instance() {
-  const Ref<TutorialLevel> instance = Singleton::Instance();
-  if (!instance) Log::Error("[TutorialLevel] error!");
-  return instance;
 }
 
 void TutorialLevel::OnStart() {

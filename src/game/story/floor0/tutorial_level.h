@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kit/required_singleton.h"
 #include "runtime/audio/sound.h"
 #include "runtime/core/math.h"
 #include "runtime/scene/routine.h"
@@ -13,12 +14,9 @@ class WaypointsPath;
 /// The story of the floor on which a game begins. Level data sends these beats by name, in this order.
 ///
 /// A beat that locks the hero or hides the HUD leaves the undoing to the dialogue or window that follows it.
-class TutorialLevel : public Singleton<TutorialLevel> {
+class TutorialLevel : public RequiredSingleton<TutorialLevel> {
 public:
   static void Describe(Schema<TutorialLevel>& schema);
-
-  /// Logs an error on any other floor.
-  static Ref<TutorialLevel> Instance();
 
   // The call
 

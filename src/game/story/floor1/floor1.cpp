@@ -77,12 +77,6 @@ void Floor1::DescribeBeats(Schema<Floor1>& schema) {
   schema.Method<&T::TeodorGivePickaxeUpgrade>("TeodorGivePickaxeUpgrade");
 }
 
-Ref<Floor1> Floor1::Instance() {
-  const Ref<Floor1> script = Singleton::Instance();
-  if (!script) Log::Error("[Floor1] error!");
-  return script;
-}
-
 void Floor1::OnStart() {
   const bool visited = LoadGameModule::Instance()->HasSaveFileForTargetLevel(Scenes::Get().activeName());
   if (!visited) LevelEngine::Instance()->ChangeLevelAmbience("Warning Red", true);

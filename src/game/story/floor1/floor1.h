@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/kit/required_singleton.h"
 #include "runtime/scene/routine.h"
 
 namespace vt {
@@ -18,12 +19,9 @@ class WaypointsPath;
 /// The script of floor 1. Dialogues, triggers and quests send it their story beats by name.
 ///
 /// A beat that takes the controls away relies on the walk, dialogue or panel that follows to give them back.
-class Floor1 : public Singleton<Floor1> {
+class Floor1 : public RequiredSingleton<Floor1> {
 public:
   static void Describe(Schema<Floor1>& schema);
-
-  /// Logs an error when the scene has no such script.
-  static Ref<Floor1> Instance();
 
   static void StartHubDialogue(std::string_view dialogueIdent, int branch);
   bool KeshIsLive() const;

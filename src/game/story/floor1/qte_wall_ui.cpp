@@ -24,12 +24,6 @@ void QteWallUI::Describe(Schema<QteWallUI>& schema) {
   schema.Method<&T::HideTutorial>("HideTutorial").Method<&T::ClickAttack>("ClickAttack");
 }
 
-Ref<QteWallUI> QteWallUI::Instance() {
-  const Ref<QteWallUI> panel = Singleton::Instance();
-  if (!panel) Log::Error("[QteWallUI] error!");
-  return panel;
-}
-
 void QteWallUI::ShowTutorial() {
   object().Child(kTutorialPage).Show();
   Time::SetScale(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kit/required_singleton.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -7,12 +8,9 @@ namespace vt {
 class Image;
 
 /// The controls and the clock of the scene at the wall. Its second child is the page that explains them.
-class QteWallUI : public Singleton<QteWallUI> {
+class QteWallUI : public RequiredSingleton<QteWallUI> {
 public:
   static void Describe(Schema<QteWallUI>& schema);
-
-  /// Logs an error when the scene has no such panel.
-  static Ref<QteWallUI> Instance();
 
   /// Pauses the game until the page is closed, which starts the clock.
   void ShowTutorial();

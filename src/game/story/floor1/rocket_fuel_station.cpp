@@ -1,5 +1,7 @@
 #include "game/story/floor1/rocket_fuel_station.h"
 
+#include <algorithm>
+
 #include "game/story/story.h"
 #include "runtime/animation/clip_player.h"
 #include "runtime/render/mesh_view.h"

@@ -1,5 +1,7 @@
 #include "game/world/arena/battle_arena.h"
 
+#include <algorithm>
+
 #include "game/interface/hud/game_ui.h"
 #include "game/interface/hud/invasion_battle_arena_panel.h"
 #include "game/kit/localisation/qolt_localizator.h"

@@ -11,12 +11,6 @@ void FullMapCamera::Describe(Schema<FullMapCamera>& schema) {
   schema.Method<&FullMapCamera::SetTargetToPlayerPosition>("SetTargetToPlayerPosition");
 }
 
-Ref<FullMapCamera> FullMapCamera::Instance() {
-  const Ref<FullMapCamera> instance = Singleton::Instance();
-  if (!instance) Log::Error("[FullMapCamera] error!");
-  return instance;
-}
-
 void FullMapCamera::SetTargetToPlayerPosition() {
   SetTargetToPosition(Player::Instance()->object().position());
 }

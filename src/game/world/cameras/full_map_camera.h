@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kit/required_singleton.h"
 #include "game/world/cameras/map_camera.h"
 #include "runtime/core/math.h"
 
@@ -8,12 +9,9 @@ namespace vt {
 class Camera;
 
 /// Feeds the map windows, which move its target about and activate its object while they are open.
-class FullMapCamera : public Singleton<FullMapCamera, MapCamera> {
+class FullMapCamera : public RequiredSingleton<FullMapCamera, MapCamera> {
 public:
   static void Describe(Schema<FullMapCamera>& schema);
-
-  /// Logs an error when the scene has none.
-  static Ref<FullMapCamera> Instance();
 
   FullMapCamera() { heightOffset = 8; }
 

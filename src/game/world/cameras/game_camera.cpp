@@ -41,12 +41,6 @@ void GameCamera::Describe(Schema<GameCamera>& schema) {
       .Method<&GameCamera::EndMeleeAttackSlowMotion>("EndMeleeAttackSlowMotion");
 }
 
-Ref<GameCamera> GameCamera::Instance() {
-  const Ref<GameCamera> instance = Singleton::Instance();
-  if (!instance) Log::Error("[GameCamera] error!");
-  return instance;
-}
-
 Camera& GameCamera::camera() const { return *object().Child(0).Get<Camera>(); }
 
 CameraWallDetector& GameCamera::wallDetector() const { return At<CameraWallDetector>("WallDetector"); }

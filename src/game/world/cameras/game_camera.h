@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/kit/required_singleton.h"
 #include "runtime/core/math.h"
 #include "runtime/scene/component.h"
 
@@ -14,7 +15,7 @@ class CameraWallDetector;
 /// The view of a floor: free, following its target from above, or fixed, turning to watch it from one spot.
 ///
 /// The camera proper is its first child, which the shakes move.
-class GameCamera : public Singleton<GameCamera> {
+class GameCamera : public RequiredSingleton<GameCamera> {
 public:
   enum class Type { Free, Fixed };
 
@@ -22,9 +23,6 @@ public:
 
   static constexpr std::string_view kZoomSetting = "game_camera_zoom";
   static constexpr float kDefaultZoom = 10.5f;
-
-  /// Logs an error when the scene has no camera.
-  static Ref<GameCamera> Instance();
 
   Camera& camera() const;
   CameraWallDetector& wallDetector() const;

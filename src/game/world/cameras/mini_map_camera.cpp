@@ -9,10 +9,4 @@ void MiniMapCamera::Describe(Schema<MiniMapCamera>& schema) {
   schema.Base<MapCamera>().Field<&MiniMapCamera::fullMapCamera>("fullMapCamera");
 }
 
-Ref<MiniMapCamera> MiniMapCamera::Instance() {
-  const Ref<MiniMapCamera> instance = Singleton::Instance();
-  if (!instance) Log::Error("[MiniMapCamera] error!");
-  return instance;
-}
-
 }  // namespace vt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kit/required_singleton.h"
 #include "game/world/cameras/map_camera.h"
 
 namespace vt {
@@ -7,12 +8,9 @@ namespace vt {
 class FullMapCamera;
 
 /// Follows the hero and feeds the minimap.
-class MiniMapCamera : public Singleton<MiniMapCamera, MapCamera> {
+class MiniMapCamera : public RequiredSingleton<MiniMapCamera, MapCamera> {
 public:
   static void Describe(Schema<MiniMapCamera>& schema);
-
-  /// Logs an error when the scene has none.
-  static Ref<MiniMapCamera> Instance();
 
   MiniMapCamera() { heightOffset = 7; }
 

@@ -1,5 +1,6 @@
 #include "game/world/floor/floor_builder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "game/level_file/level_objects.h"

@@ -1,5 +1,7 @@
 #include "game/world/props/color_behaviour.h"
 
+#include <algorithm>
+
 #include "runtime/scene/scene.h"
 
 namespace vt {

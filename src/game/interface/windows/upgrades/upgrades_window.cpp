@@ -38,12 +38,6 @@ void UpgradesWindow::Describe(Schema<UpgradesWindow>& schema) {
   DescribeArsenal(schema);
 }
 
-Ref<UpgradesWindow> UpgradesWindow::Instance() {
-  const Ref<UpgradesWindow> instance = Singleton::Instance();
-  if (!instance) Log::Error("[UpgradesWindow] error!");
-  return instance;
-}
-
 void UpgradesWindow::SetVisualUpgradeValue(Object& row, int count) {
   for (int i = 0; i < row.childCount(); ++i) row.Child(i).Child(0).SetActive(i < count);
 }

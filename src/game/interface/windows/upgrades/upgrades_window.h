@@ -4,6 +4,7 @@
 
 #include "game/interface/windows/game_window.h"
 #include "game/interface/windows/upgrades/price.h"
+#include "game/kit/required_singleton.h"
 
 namespace vt {
 
@@ -12,12 +13,9 @@ class PlayerPerk;
 
 /// The hero's status, and five categories in which he spends what he has found: on himself, his equipment,
 /// his weapons, his psi powers and the arena buildings.
-class UpgradesWindow : public Singleton<UpgradesWindow, GameWindow> {
+class UpgradesWindow : public RequiredSingleton<UpgradesWindow, GameWindow> {
 public:
   static void Describe(Schema<UpgradesWindow>& schema);
-
-  /// Logs an error when the scene has none.
-  static Ref<UpgradesWindow> Instance();
 
   /// Lights the first `count` pips of a row.
   static void SetVisualUpgradeValue(Object& row, int count);
