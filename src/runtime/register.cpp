@@ -5,9 +5,9 @@
 #include "runtime/navigation/register.h"
 #include "runtime/physics/register.h"
 #include "runtime/render/register.h"
-#include "runtime/ui/register.h"
 #include "runtime/scene/schema.h"
 #include "runtime/services/advert_service.h"
+#include "runtime/ui/register.h"
 
 namespace vt {
 

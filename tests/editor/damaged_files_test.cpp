@@ -69,7 +69,8 @@ TEST_F(DamagedFiles, TheEditorRefusesALevelOrItsResourcesByNameOrCanSaveAndOpenT
       const std::string open = saver.CreateXmlData().Print();
       const bool loaded = loader.LoadLocalFile(level);
       if (!loaded) {
-        EXPECT_THAT(MessageWindow::Instance()->messageText->text, testing::HasSubstr(file.filename().string()));
+        EXPECT_THAT(MessageWindow::Instance()->messageText->text,
+                    testing::HasSubstr(file.filename().string()));
         EXPECT_EQ(saver.CreateXmlData().Print(), open);
       }
       Step(2);

@@ -14,8 +14,25 @@ inline RandomStream MutationDice() { return RandomStream(1 + GTEST_FLAG_GET(rand
 /// An XML text with one random fault: cut short, a byte changed, a line lost or doubled, or, most often, an
 /// attribute given an awkward value.
 inline std::string Mutant(std::string text, RandomStream& dice) {
-  constexpr std::string_view kValues[] = {"",     "0",     "-1",   "1",  "7",     "2147483647", "-2147483648", "1E+38", "-1E+38",
-                                          "1E-38", "99999", "True", "False", "none", "../..", "{}",   "[1]",   "(0, 0, 0)",  "(1E+30, -50, 0)"};
+  constexpr std::string_view kValues[] = {"",
+                                          "0",
+                                          "-1",
+                                          "1",
+                                          "7",
+                                          "2147483647",
+                                          "-2147483648",
+                                          "1E+38",
+                                          "-1E+38",
+                                          "1E-38",
+                                          "99999",
+                                          "True",
+                                          "False",
+                                          "none",
+                                          "../..",
+                                          "{}",
+                                          "[1]",
+                                          "(0, 0, 0)",
+                                          "(1E+30, -50, 0)"};
   if (text.empty()) return text;
   const size_t at = dice.Index(static_cast<int>(text.size()));
   const size_t line = text.rfind('\n', at) + 1, length = text.find('\n', line) - line;

@@ -14,7 +14,8 @@ constexpr int kObjects = 10'000;
 constexpr int kRuns = 5;
 constexpr float kCopySpacing = 100;
 
-/// The proving ground, with its mix of walls, lamps, terminals and monsters, side by side until it is large enough.
+/// The proving ground, with its mix of walls, lamps, terminals and monsters, side by side until it is large
+/// enough.
 LevelFile LargeLevel(const LevelProject& project) {
   const LevelFile sample = project.LoadLevel("TestDrom");
   LevelFile level = sample;

@@ -28,8 +28,10 @@ constexpr Benchmark kBenchmarks[] = {
 };
 
 std::string Help() {
-  std::string help = "[BENCHMARK]\n\nPrints speed figures, one a line: all of them, or those of one benchmark.\n\n";
-  for (const Benchmark& benchmark : kBenchmarks) help += fmt::format("  {:<8}{}\n", benchmark.name, benchmark.help);
+  std::string help =
+      "[BENCHMARK]\n\nPrints speed figures, one a line: all of them, or those of one benchmark.\n\n";
+  for (const Benchmark& benchmark : kBenchmarks)
+    help += fmt::format("  {:<8}{}\n", benchmark.name, benchmark.help);
   return help;
 }
 

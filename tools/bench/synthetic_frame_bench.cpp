@@ -38,7 +38,8 @@ Object& BuildStage() {
   }
   for (int i = 0; i < kFigures; ++i) {
     const Quat facing = FromEuler({0, 360.0f * i / kFigures, 0});
-    Instantiate(stage.At("Originals/Figure"), facing * kForward * (-2.2f - i % 2), facing, &stage.At("Figures"));
+    Instantiate(stage.At("Originals/Figure"), facing * kForward * (-2.2f - i % 2), facing,
+                &stage.At("Figures"));
   }
   return stage;
 }

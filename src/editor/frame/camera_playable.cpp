@@ -37,7 +37,8 @@ void CameraPlayable::OnStart() {
 void CameraPlayable::OnFrame() {
   if (Engine::Instance()->mouseOnUI) return;
   Vec2 velocity(0);
-  if (Input::Held(MouseButton::Right) || Input::Held(MouseButton::Middle)) velocity -= MouseTravel() * dragSpeed;
+  if (Input::Held(MouseButton::Right) || Input::Held(MouseButton::Middle))
+    velocity -= MouseTravel() * dragSpeed;
   // The S of Ctrl+S, and letters that are being typed, are not steps.
   if (!Input::Held(Key::Ctrl) && !Interface::Focused()) velocity += Input::MoveAxes() * wasdSpeed;
 

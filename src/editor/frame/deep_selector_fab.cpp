@@ -5,7 +5,9 @@
 
 namespace vt {
 
-void DeepSelectorFab::Describe(Schema<DeepSelectorFab>& schema) { schema.Method<&DeepSelectorFab::Click>("Click"); }
+void DeepSelectorFab::Describe(Schema<DeepSelectorFab>& schema) {
+  schema.Method<&DeepSelectorFab::Click>("Click");
+}
 
 void DeepSelectorFab::Click() {
   Engine::Instance()->SetSelector(targetGO);

@@ -17,11 +17,13 @@ constexpr std::string_view kGridColorKey = "EdGridColor";
 void EditorSettingsWindow::Describe(Schema<EditorSettingsWindow>& schema) {
   using Window = EditorSettingsWindow;
   schema.Field<&Window::cameraRotateSlider>("cameraRotateSlider");
-  schema.Field<&Window::cameraDragSlider>("cameraDragSlider").Field<&Window::cameraZoomSlider>("cameraZoomSlider");
+  schema.Field<&Window::cameraDragSlider>("cameraDragSlider")
+      .Field<&Window::cameraZoomSlider>("cameraZoomSlider");
   schema.Field<&Window::gridColorSelector>("gridColorSelector").Field<&Window::gridColors>("gridColors");
   schema.Method<&Window::SetCameraRotateSens>("SetCameraRotateSens");
   schema.Method<&Window::SetCameraDragSens>("SetCameraDragSens");
-  schema.Method<&Window::SetCameraZoomSens>("SetCameraZoomSens").Method<&Window::SetGridColor>("SetGridColor");
+  schema.Method<&Window::SetCameraZoomSens>("SetCameraZoomSens")
+      .Method<&Window::SetGridColor>("SetGridColor");
 }
 
 void EditorSettingsWindow::SetCameraRotateSens(float speed) {

@@ -29,7 +29,8 @@ Ray Engine::PointerRay() { return Camera::Main()->ScreenRay(Input::MousePosition
 
 void Engine::SetSelector(Ref<Object> target) {
   target = PlacedObjectOf(target, levelParent);
-  if (!target || target == selectedGo || FindBy(multiSelectedGo, &MultiSelectorObject::targetObject, target)) return;
+  if (!target || target == selectedGo || FindBy(multiSelectedGo, &MultiSelectorObject::targetObject, target))
+    return;
 
   const Ref<Object> former = selectedGo;
   ClearSelector();
@@ -78,7 +79,8 @@ void Engine::ClearSelectionHighlight() {
 
 void Engine::Deselect(Ref<Object> target) {
   if (target == selectedGo) ClearSelector();
-  if (std::erase_if(multiSelectedGo, [&](const auto& entry) { return entry.targetObject == target; }) == 0) return;
+  if (std::erase_if(multiSelectedGo, [&](const auto& entry) { return entry.targetObject == target; }) == 0)
+    return;
   MeshView::Override(*target, {});
   if (selectedGo) inspector->ShowInspector();  // Its header counts the selection.
 }
@@ -93,7 +95,8 @@ void Engine::DeleteUnderPointer() {
 std::vector<Ref<Object>> Engine::PickAll() const {
   const Ray ray = PointerRay();
   std::vector<Ref<Object>> picked;
-  for (const RayHit& hit : Physics::CastRayThrough(ray.origin, ray.direction, Physics::kUnlimited, Layer::kPickMask)) {
+  for (const RayHit& hit :
+       Physics::CastRayThrough(ray.origin, ray.direction, Physics::kUnlimited, Layer::kPickMask)) {
     const Ref<Object> placed = PlacedObjectOf(hit.object(), levelParent);
     if (placed && !Contains(picked, placed)) picked.push_back(placed);
   }

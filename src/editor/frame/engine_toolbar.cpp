@@ -41,7 +41,9 @@ void Engine::DisableGlobalLight() {
   ToolbarMarker("ButtonLight").Hide();
 }
 
-void Engine::SwitchRoofVisible() { levelParent->At("ROOF").active() ? DisableRoofVisible() : EnableRoofVisible(); }
+void Engine::SwitchRoofVisible() {
+  levelParent->At("ROOF").active() ? DisableRoofVisible() : EnableRoofVisible();
+}
 
 void Engine::EnableRoofVisible() {
   level().ShowRoof();
@@ -95,6 +97,8 @@ void Engine::ButtonQuit() { Device::Quit(); }
 
 void Engine::ButtonMinimize() { Device::Minimize(); }
 
-Object& Engine::ToolbarMarker(std::string_view button) const { return At("MiniToolbar").At(button).At("_active"); }
+Object& Engine::ToolbarMarker(std::string_view button) const {
+  return At("MiniToolbar").At(button).At("_active");
+}
 
 }  // namespace vt

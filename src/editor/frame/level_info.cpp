@@ -27,7 +27,8 @@ constexpr std::pair<std::string_view, Kind> kItemRows[] = {
 
 /// How many children of a holder have a `T` that passes the test.
 template <class T>
-int Count(const Object& holder, FunctionRef<bool(const T&)> test = [](const T&) { return true; }) {
+int Count(
+    const Object& holder, FunctionRef<bool(const T&)> test = [](const T&) { return true; }) {
   int count = 0;
   for (const Object& child : holder.children()) {
     if (const T* component = child.As<T>(); component && test(*component)) ++count;
@@ -43,12 +44,13 @@ void FillLevelInfo(const Object& panel, const LevelEngine& level) {
   };
   const Object& interact = *level.interactParent;
   show("Enemies", level.enemiesParent->childCount());
-  show("Secrets",
-       Count<GameTrigger>(interact, [](const GameTrigger& it) { return it.type == GameTrigger::Type::Secret; }));
+  show("Secrets", Count<GameTrigger>(
+                      interact, [](const GameTrigger& it) { return it.type == GameTrigger::Type::Secret; }));
   show("Teleports", Count<Teleport>(interact));
   show("ITEMS_CHESTS", Count<ItemsChest>(interact));
   for (const auto& row : kItemRows)
-    show(row.first, Count<GameItem>(*level.itemsParent, [&](const GameItem& it) { return it.itemType == row.second; }));
+    show(row.first,
+         Count<GameItem>(*level.itemsParent, [&](const GameItem& it) { return it.itemType == row.second; }));
 }
 
 }  // namespace vt

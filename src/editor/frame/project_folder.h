@@ -4,8 +4,8 @@
 
 namespace vt {
 
-/// The project of that name that the editor works on. It lies beside the content, unless all that is written has
-/// to stay inside a data folder: there it begins as a copy of that one.
+/// The project of that name that the editor works on. It lies beside the content, unless all that is written
+/// has to stay inside a data folder: there it begins as a copy of that one.
 LevelProject EditedProject(std::string_view projectName);
 
 /// A level's name is that of its file, in whichever subfolder that lies.

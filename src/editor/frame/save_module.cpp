@@ -33,7 +33,8 @@ std::string ObjectionTo(std::string_view name, const LevelProject& project) {
 void SaveModule::Describe(Schema<SaveModule>& schema) {
   schema.Field<&SaveModule::inputSaveFileNameWindow>("inputSaveFileNameWindow");
   schema.Field<&SaveModule::saveFileProcessWindow>("saveFileProcessWindow");
-  schema.Method<&SaveModule::SaveLocalFile>("SaveLocalFile").Method<&SaveModule::HideInputWindow>("HideInputWindow");
+  schema.Method<&SaveModule::SaveLocalFile>("SaveLocalFile")
+      .Method<&SaveModule::HideInputWindow>("HideInputWindow");
   schema.Method<&SaveModule::ButtonSaveFromInputWindow>("ButtonSaveFromInputWindow");
 }
 

@@ -5,7 +5,9 @@
 
 namespace vt::Settings {
 
-std::string Get(std::string_view name) { return XmlElement::Load(Content::Get().FileOf("settings.xml")).Required(name); }
+std::string Get(std::string_view name) {
+  return XmlElement::Load(Content::Get().FileOf("settings.xml")).Required(name);
+}
 
 void OpenAddress(std::string_view name) { Device::OpenLink(Get(name)); }
 

@@ -52,7 +52,7 @@ std::unique_ptr<Object> Make(const ArenaRecord& record) {
 
 PlacedObject Record(Object& object) {
   const auto& identity = object.At<GameObjectLayer>(".");
-  return {object.name,       object.position(),     SteadyAngles(object.euler()),    object.localScale(),
+  return {object.name,       object.position(),     SteadyAngles(object.euler()), object.localScale(),
           identity.objectId, identity.currentLayer, SaveObjectSettings(object)};
 }
 

@@ -121,7 +121,9 @@ void LevelProject::SaveResources(const ProjectResources& resources) const {
 }
 
 void LevelProject::LoadResource(Resource kind, ProjectResources& resources) const {
-  WithList(kind, resources, [&]<class Entry>(std::vector<Entry>& list) { list = LoadList<Entry>(ResourcesFolder(), FileOf(kind)); });
+  WithList(kind, resources, [&]<class Entry>(std::vector<Entry>& list) {
+    list = LoadList<Entry>(ResourcesFolder(), FileOf(kind));
+  });
 }
 
 void LevelProject::SaveResource(Resource kind, const ProjectResources& resources) const {

@@ -44,7 +44,9 @@ private:
 
   void ReadChild(const XmlElement& element);
   const Controller& Current() const;
-  AnimatorLayer& LayerAt(Controller::Layer layer) { return layer == Controller::Layer::Base ? _base : _upper; }
+  AnimatorLayer& LayerAt(Controller::Layer layer) {
+    return layer == Controller::Layer::Base ? _base : _upper;
+  }
   const State* RestingState(Controller::Layer layer) const;
   Vec2 BlendPoint(const State* state) const;
   void Bind(const State& state);

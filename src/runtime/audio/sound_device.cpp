@@ -42,14 +42,9 @@ std::shared_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
 }
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                ALC_STEREO_SOFT,
-                                ALC_FORMAT_TYPE_SOFT,
-                                ALC_FLOAT_SOFT,
-                                ALC_FREQUENCY,
-                                kLoopbackRate,
- ALC_MAX_AUXILIARY_SENDS, kEffectSends,
-                                0};
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                ALC_MAX_AUXILIARY_SENDS,  kEffectSends,    0};
   return Start(std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr)), kFormat);
 }
 
@@ -99,7 +94,8 @@ void SoundDevice::DropIdleLongSounds() {
   std::erase_if(_buffers, [](const auto& entry) {
     ALint bytes = 0;
     alGetBufferi(entry.second, AL_SIZE, &bytes);
-    if (std::cmp_greater(bytes, kLongSoundBytes)) alDeleteBuffers(1, &entry.second);  // Refused while it plays.
+    if (std::cmp_greater(bytes, kLongSoundBytes))
+      alDeleteBuffers(1, &entry.second);  // Refused while it plays.
     return !alIsBuffer(entry.second);
   });
 }

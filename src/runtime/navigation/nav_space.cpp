@@ -1,5 +1,7 @@
 #include "runtime/navigation/nav_space.h"
 
+#include <algorithm>
+
 #include "runtime/core/parallel.h"
 #include "runtime/navigation/nav_agent.h"
 #include "runtime/navigation/nav_obstacle.h"
@@ -63,7 +65,8 @@ void NavSpace::RebuildOutdated() {
   };
   std::vector<Job> jobs;
   for (const auto& [x, z] : std::exchange(_outdatedTiles, {})) jobs.push_back({x, z, SceneryOf(x, z)});
-  ForEachInParallel(jobs.size(), [&](size_t i) { jobs[i].tile = BuildTile(jobs[i].x, jobs[i].z, jobs[i].scenery); });
+  ForEachInParallel(jobs.size(),
+                    [&](size_t i) { jobs[i].tile = BuildTile(jobs[i].x, jobs[i].z, jobs[i].scenery); });
   for (Job& job : jobs) _mesh.ReplaceTile(job.x, job.z, std::move(job.tile));
 }
 

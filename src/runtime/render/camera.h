@@ -20,7 +20,8 @@ class Camera : public Component {
 public:
   static void Describe(Schema<Camera>& schema);
 
-  /// The one that the screen shows: the running camera of highest depth, the latest among equals. May be null.
+  /// The one that the screen shows: the running camera of highest depth, the latest among equals. May be
+  /// null.
   static Camera* Main();
 
   bool DrawsToPicture() const { return targetSize.x >= 1 && targetSize.y >= 1; }

@@ -18,7 +18,8 @@ struct MeshDraw {
     Vec4 tint;         ///< Multiplies the tinted parts; w multiplies the alpha of all.
     Vec4 paint;        ///< Covers the share w of every part's colour.
     Vec4 flash;        ///< Added light; w is the share dissolved.
-    Vec4 shading;      ///< Brightness, self-lit share, 1 when every part is tinted, 1 when it hides what is behind.
+    Vec4 shading;      ///< Brightness, self-lit share, 1 when every part is tinted, 1 when it hides what is
+                       ///< behind.
   };
 
   const std::shared_ptr<const Geometry>* geometry;

@@ -24,7 +24,9 @@ public:
   void Set(const char* name, Vec2 value) const { glUniform2fv(Find(name), 1, &value.x); }
   void Set(const char* name, Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }
   void Set(const char* name, Vec4 value) const { glUniform4fv(Find(name), 1, &value.x); }
-  void Set(const char* name, const Mat4& value) const { glUniformMatrix4fv(Find(name), 1, false, &value[0].x); }
+  void Set(const char* name, const Mat4& value) const {
+    glUniformMatrix4fv(Find(name), 1, false, &value[0].x);
+  }
   void Set(const char* name, std::span<const Vec4> values) const {
     glUniform4fv(Find(name), static_cast<GLsizei>(values.size()), &values[0].x);
   }

@@ -17,14 +17,16 @@ struct Occluder {
 
   /// A ground point relative to the centre, along the footprint's own axes.
   Vec2 ToLocal(Vec2 point) const { return Turn(point - center); }
-  Vec2 Turn(Vec2 direction) const { return {glm::dot(direction, axis), direction.y * axis.x - direction.x * axis.y}; }
+  Vec2 Turn(Vec2 direction) const {
+    return {glm::dot(direction, axis), direction.y * axis.x - direction.x * axis.y};
+  }
   float Distance(Vec2 point) const { return glm::length(glm::max(glm::abs(ToLocal(point)) - half, 0.0f)); }
 
   bool operator==(const Occluder&) const = default;
 };
 
-/// How much of one lamp's light reaches each texel of the ground. It is worked out again only when the lamp or
-/// something near it has moved, so that blinking and changing colour cost nothing.
+/// How much of one lamp's light reaches each texel of the ground. It is worked out again only when the lamp
+/// or something near it has moved, so that blinking and changing colour cost nothing.
 class LightPool {
 public:
   struct Source {

@@ -11,7 +11,9 @@ struct Material {
   static constexpr std::string_view kFolder = "materials";
   static void Describe(Schema<Material>& schema) {
     schema.Field<&Material::name>("name").Field<&Material::color>("color").Field<&Material::paint>("paint");
-    schema.Field<&Material::emit>("emit").Field<&Material::additive>("additive").Field<&Material::onTop>("onTop");
+    schema.Field<&Material::emit>("emit")
+        .Field<&Material::additive>("additive")
+        .Field<&Material::onTop>("onTop");
   }
 
   std::string name;

@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 6> kFaceNames{"left", "right", "bottom", 
 template <class T>
 void DescribeStyle(Schema<T>& schema) {
   schema.template Field<&T::color>("color").template Field<&T::tint>("tint");
-  schema.template Field<&T::bevel>("bevel").template Field<&T::sides>("sides").template Field<&T::smooth>("smooth");
+  schema.template Field<&T::bevel>("bevel").template Field<&T::sides>("sides").template Field<&T::smooth>(
+      "smooth");
   schema.template Field<&T::emit>("emit").template Field<&T::glow>("glow");
   schema.template Field<&T::surface>("surface").template Field<&T::tile>("tile");
 }
@@ -54,7 +55,9 @@ struct Part : PartStyle {
   std::string mesh;
 };
 
-Mat4 Pose(Vec3 position, Quat rotation) { return glm::translate(Mat4(1), position) * glm::mat4_cast(rotation); }
+Mat4 Pose(Vec3 position, Quat rotation) {
+  return glm::translate(Mat4(1), position) * glm::mat4_cast(rotation);
+}
 
 Mat4 OwnPlace(const Part& part) {
   if (part.from.has_value() != part.to.has_value()) Fail("\"from\" and \"to\" go together");
@@ -91,9 +94,11 @@ Shape ShapeOf(const Part& part, std::string_view kindName) {
   if (!kind) Fail("there is no shape \"{}\"", kindName);
   if (part.sides < 3 || part.sides > kMostSides) Fail("\"sides\" should be 3 to {}", kMostSides);
 
-  Shape shape{*kind, part.size, part.taper, part.lean, part.bevel, part.thickness, part.arc, part.sides, part.smooth};
+  Shape shape{*kind,          part.size, part.taper, part.lean,  part.bevel,
+              part.thickness, part.arc,  part.sides, part.smooth};
   if (part.from) shape.size.y = Distance(*part.from, *part.to);
-  for (const std::string_view face : Words(part.hide)) shape.hidden[codec::ParseEnumerator(face, kFaceNames)] = true;
+  for (const std::string_view face : Words(part.hide))
+    shape.hidden[codec::ParseEnumerator(face, kFaceNames)] = true;
   return shape;
 }
 
@@ -103,7 +108,8 @@ Finish FinishOf(const Part& part) {
   return {part.color, part.top, part.emit, part.glow, part.tint, *pattern, part.tile, part.shadow};
 }
 
-void Add(const XmlElement& element, const PartStyle& style, const Mat4& parent, int depth, Geometry& geometry) {
+void Add(const XmlElement& element, const PartStyle& style, const Mat4& parent, int depth,
+         Geometry& geometry) {
   element.Reading([&] {
     if (depth > kDeepestNesting) Fail("the model includes itself");
     Part part{style};

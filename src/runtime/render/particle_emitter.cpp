@@ -19,16 +19,22 @@ Vec3 Turbulence(Vec3 p, float time) {
 
 void ParticleEmitter::Describe(Schema<ParticleEmitter>& schema) {
   using E = ParticleEmitter;
-  schema.Field<&E::playOnEnable>("playOnEnable").Field<&E::looping>("looping").Field<&E::duration>("duration");
+  schema.Field<&E::playOnEnable>("playOnEnable")
+      .Field<&E::looping>("looping")
+      .Field<&E::duration>("duration");
   schema.Field<&E::burst>("burst").Field<&E::rate>("rate").Field<&E::playbackSpeed>("playbackSpeed");
-  schema.Field<&E::box>("box").Field<&E::spread>("spread").Field<&E::speed>("speed").Field<&E::lifetime>("lifetime");
-  schema.Field<&E::gravity>("gravity").Field<&E::drag>("drag").Field<&E::bounce>("bounce").Field<&E::local>("local");
+  schema.Field<&E::box>("box").Field<&E::spread>("spread").Field<&E::speed>("speed").Field<&E::lifetime>(
+      "lifetime");
+  schema.Field<&E::gravity>("gravity").Field<&E::drag>("drag").Field<&E::bounce>("bounce").Field<&E::local>(
+      "local");
   schema.Field<&E::noise>("noise").Field<&E::noiseStrength>("noiseStrength");
   schema.Field<&E::sprite>("sprite").Field<&E::color>("color").Field<&E::endColor>("endColor");
-  schema.Field<&E::size>("size").Field<&E::growth>("growth").Field<&E::stretch>("stretch").Field<&E::spin>("spin");
+  schema.Field<&E::size>("size").Field<&E::growth>("growth").Field<&E::stretch>("stretch").Field<&E::spin>(
+      "spin");
   schema.Field<&E::fadeIn>("fadeIn").Field<&E::fadeOut>("fadeOut");
   schema.Field<&E::additive>("additive").Field<&E::lit>("lit").Field<&E::flat>("flat");
-  schema.Method<&E::Play>("Play").Method<&E::Stop>("Stop").Method<&E::Clear>("Clear").Method<&E::Emit>("Emit");
+  schema.Method<&E::Play>("Play").Method<&E::Stop>("Stop").Method<&E::Clear>("Clear").Method<&E::Emit>(
+      "Emit");
 }
 
 void ParticleEmitter::Play() {
@@ -36,11 +42,13 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Stop() {
-  for (const Ref<ParticleEmitter> emitter : object().AllInChildren<ParticleEmitter>()) emitter->_playing = false;
+  for (const Ref<ParticleEmitter> emitter : object().AllInChildren<ParticleEmitter>())
+    emitter->_playing = false;
 }
 
 void ParticleEmitter::Clear() {
-  for (const Ref<ParticleEmitter> emitter : object().AllInChildren<ParticleEmitter>()) emitter->_particles.clear();
+  for (const Ref<ParticleEmitter> emitter : object().AllInChildren<ParticleEmitter>())
+    emitter->_particles.clear();
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -107,14 +115,15 @@ void ParticleEmitter::Spawn(Vec3 offset, float age) {
   const Vec3 direction(off * std::cos(around), off * std::sin(around), along);
   const Vec3 start = box * Vec3{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})};
 
-  Particle particle{.position = (local ? Vec3(0) : object().position()) + offset + object().rotation() * start,
-                    .velocity = object().rotation() * direction * Draw(speed),
-                    .color = color,
-                    .size = Draw(size),
-                    .angle = spin != Vec2(0) ? Draw({0, 360}) : 0,
-                    .spin = Draw(spin),
-                    .age = 0,
-                    .lifetime = std::max(Draw(lifetime), 1e-3f)};
+  Particle particle{
+      .position = (local ? Vec3(0) : object().position()) + offset + object().rotation() * start,
+      .velocity = object().rotation() * direction * Draw(speed),
+      .color = color,
+      .size = Draw(size),
+      .angle = spin != Vec2(0) ? Draw({0, 360}) : 0,
+      .spin = Draw(spin),
+      .age = 0,
+      .lifetime = std::max(Draw(lifetime), 1e-3f)};
   Move(particle, age);
   _particles.push_back(particle);
 }
@@ -155,7 +164,8 @@ void ParticleEmitter::Submit(DrawQueue& queue) const {
     if (1 - life < fadeOut) shade.a *= (1 - life) / fadeOut;
 
     const Vec3 at = origin + particle.position;
-    QuadDraw quad{.color = shade, .region = region, .soft = true, .additive = additive, .lit = lit, .grounded = flat};
+    QuadDraw quad{
+        .color = shade, .region = region, .soft = true, .additive = additive, .lit = lit, .grounded = flat};
     if (flat) {
       const Vec3 right = FromEuler({0, particle.angle, 0}) * kRight * radius;
       const Vec3 ahead = glm::cross(right, kUp);

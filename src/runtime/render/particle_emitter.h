@@ -66,8 +66,8 @@ public:
   Color color;
   std::optional<Color> endColor;
   Vec2 size{0.2f};
-  float growth = 1;    ///< The size at the end, as a multiple of the size at the start.
-  float fadeIn = 0;    ///< The shares of a life spent appearing and vanishing.
+  float growth = 1;  ///< The size at the end, as a multiple of the size at the start.
+  float fadeIn = 0;  ///< The shares of a life spent appearing and vanishing.
   float fadeOut = 0.5f;
   float stretch = 0;  ///< Draws each as the streak that it flies in this many seconds.
   Vec2 spin{0};       ///< Degrees a second; any spin also starts them at a random angle.

@@ -72,7 +72,8 @@ void RenderScene::Illuminate(const DrawQueue& queue, LightMap& map) {
 
   std::vector<Occluder> occluders;
   _casters.ForEachNear(shadowed, [&](const auto& entry) {
-    if (!GroundUnder(entry.center, entry.radius).Intersection(shadowed).Empty()) entry.item->AddOccluders(occluders);
+    if (!GroundUnder(entry.center, entry.radius).Intersection(shadowed).Empty())
+      entry.item->AddOccluders(occluders);
   });
 
   map.Begin(ground, occluders);

@@ -2,7 +2,8 @@
 
 namespace vt {
 
-RenderTarget::RenderTarget(int width, int height, int samples) : _width(width), _height(height), _samples(samples) {
+RenderTarget::RenderTarget(int width, int height, int samples)
+    : _width(width), _height(height), _samples(samples) {
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);

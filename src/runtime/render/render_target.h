@@ -5,7 +5,8 @@
 
 namespace vt {
 
-/// What it takes to draw into textures of one size: a depth buffer and, for smooth edges, a multisampled picture.
+/// What it takes to draw into textures of one size: a depth buffer and, for smooth edges, a multisampled
+/// picture.
 class RenderTarget {
 public:
   RenderTarget(int width, int height, int samples);

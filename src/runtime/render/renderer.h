@@ -14,7 +14,8 @@ namespace vt {
 class Camera;
 class ViewPainter;
 
-/// Draws the world's frames. It lives as long as the program's one graphics context, through any number of worlds.
+/// Draws the world's frames. It lives as long as the program's one graphics context, through any number of
+/// worlds.
 class Renderer {
 public:
   static Renderer& Get();

@@ -8,13 +8,15 @@ namespace {
 constexpr float kTiny = 1e-4f;
 
 void AddFan(Surface& surface, std::span<const int> corners) {
-  for (std::size_t i = 2; i < corners.size(); ++i) surface.triangles.push_back({corners[0], corners[i - 1], corners[i]});
+  for (std::size_t i = 2; i < corners.size(); ++i)
+    surface.triangles.push_back({corners[0], corners[i - 1], corners[i]});
 }
 
 void AddFace(Surface& surface, Vec3 normal, const std::vector<Vec3>& corners) {
   std::vector<int> indices(corners.size());
   std::iota(indices.begin(), indices.end(), static_cast<int>(surface.points.size()));
-  for (Vec3 corner : corners) surface.points.push_back({corner, glm::normalize(normal), normal.y > 0 && normal.z == 0});
+  for (Vec3 corner : corners)
+    surface.points.push_back({corner, glm::normalize(normal), normal.y > 0 && normal.z == 0});
   AddFan(surface, indices);
 }
 
@@ -22,7 +24,8 @@ void AddFace(Surface& surface, Vec3 normal, const std::vector<Vec3>& corners) {
 class BoxBuilder {
 public:
   explicit BoxBuilder(const Shape& shape)
-      : _shape(shape), _bevel(std::min({shape.bevel, shape.size.x / 3, shape.size.y / 3, shape.size.z / 3})) {}
+      : _shape(shape),
+        _bevel(std::min({shape.bevel, shape.size.x / 3, shape.size.y / 3, shape.size.z / 3})) {}
 
   Surface Build() const {
     Surface surface;
@@ -32,8 +35,9 @@ public:
       const int v = 1 << (axis + 2) % 3;
       for (int first : {0, 1 << axis}) {
         if (!Shows(first, axis)) continue;
-        AddFace(surface, Normal(first, axis),
-                {Inset(first, axis), Inset(first | u, axis), Inset(first | u | v, axis), Inset(first | v, axis)});
+        AddFace(
+            surface, Normal(first, axis),
+            {Inset(first, axis), Inset(first | u, axis), Inset(first | u | v, axis), Inset(first | v, axis)});
       }
     }
     return surface;
@@ -58,7 +62,8 @@ private:
     for (int corner = 0; corner < 8; ++corner) {
       for (int axis = 0; axis < 3; ++axis) {
         const Vec3 normal = Normal(corner, axis);
-        surface.points.push_back({Inset(corner, axis), glm::normalize(normal + Signs(corner) * 0.5f), normal.y > 0, true});
+        surface.points.push_back(
+            {Inset(corner, axis), glm::normalize(normal + Signs(corner) * 0.5f), normal.y > 0, true});
       }
     }
     for (int corner = 0; corner < 8; ++corner) {
@@ -153,13 +158,15 @@ Surface Lathe(const Shape& shape) {
   for (int column = 0; column < columns; ++column) {
     for (const auto& [position, normal] : profile) {
       surface.points.push_back({(outward(column) * position.x + up * position.y) * squash,
-                                glm::normalize((outward(column) * normal.x + up * normal.y) / squash), normal.y == 1});
+                                glm::normalize((outward(column) * normal.x + up * normal.y) / squash),
+                                normal.y == 1});
     }
   }
   for (int column = 0; column < shape.sides; ++column) {
     const int a = column * rows;
     const int b = (column + 1) % columns * rows;
-    for (int row = 1; row < rows; ++row) AddFan(surface, std::array{a + row - 1, b + row - 1, b + row, a + row});
+    for (int row = 1; row < rows; ++row)
+      AddFan(surface, std::array{a + row - 1, b + row - 1, b + row, a + row});
   }
   if (whole) return surface;
 
@@ -187,7 +194,8 @@ void TaperAndLean(Surface& surface, float height, Vec2 taper, Vec2 lean) {
 
 Vec3 AreaNormal(const Surface& surface, const std::array<int, 3>& triangle) {
   const Vec3 origin = surface.points[triangle[0]].position;
-  return glm::cross(surface.points[triangle[1]].position - origin, surface.points[triangle[2]].position - origin);
+  return glm::cross(surface.points[triangle[1]].position - origin,
+                    surface.points[triangle[2]].position - origin);
 }
 
 void DropSlivers(Surface& surface) {

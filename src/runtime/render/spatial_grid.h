@@ -8,7 +8,8 @@
 
 namespace vt {
 
-/// Finds the things near a piece of ground without looking at the rest. Each is filed under its centre's cell.
+/// Finds the things near a piece of ground without looking at the rest. Each is filed under its centre's
+/// cell.
 template <class T>
 class SpatialGrid {
 public:
@@ -72,7 +73,9 @@ private:
   static constexpr float kLastCell = 1e6f;
   static constexpr Key kLarge = INT64_MAX;  ///< Holds what is too big for a cell.
 
-  static glm::ivec2 CellOf(Vec2 point) { return glm::clamp(glm::floor(point / kCell), -kLastCell, kLastCell); }
+  static glm::ivec2 CellOf(Vec2 point) {
+    return glm::clamp(glm::floor(point / kCell), -kLastCell, kLastCell);
+  }
   static Key KeyOf(glm::ivec2 cell) { return cell.y * (Key{1} << 32) + cell.x; }
 
   std::unordered_map<Key, std::vector<Entry>> _cells;

@@ -119,7 +119,8 @@ std::optional<Bitmap> Rasterise(const std::string& name, int side) {
   return font.Rasterise(name.substr(kGlyphPrefix.size()), side);
 }
 
-/// Zero when there is no such picture. Content names far more pictures than it shows, so a drawing is only read.
+/// Zero when there is no such picture. Content names far more pictures than it shows, so a drawing is only
+/// read.
 Vec2 Measure(const std::string& name) try {
   if (name.starts_with(kGlyphPrefix)) return Vec2(Rasterise(name, kGlyphSide) ? kGlyphSide : 0);
   const XmlElement drawing = XmlElement::Load(DrawingOf(name));

@@ -7,8 +7,11 @@ namespace vt {
 
 void SpriteView::Describe(Schema<SpriteView>& schema) {
   schema.Field<&SpriteView::sprite>("sprite").Property<&SpriteView::size, &SpriteView::SetSize>("size");
-  schema.Field<&SpriteView::color>("color").Field<&SpriteView::facing>("facing").Field<&SpriteView::soft>("soft");
-  schema.Field<&SpriteView::additive>("additive").Field<&SpriteView::lit>("lit").Field<&SpriteView::order>("order");
+  schema.Field<&SpriteView::color>("color").Field<&SpriteView::facing>("facing").Field<&SpriteView::soft>(
+      "soft");
+  schema.Field<&SpriteView::additive>("additive")
+      .Field<&SpriteView::lit>("lit")
+      .Field<&SpriteView::order>("order");
 }
 
 void SpriteView::SetSize(Vec2 size) {
@@ -26,14 +29,15 @@ void SpriteView::Submit(DrawQueue& queue) const {
     right = queue.viewpoint.Right() * Length(right);
     up = queue.viewpoint.Up() * Length(up);
   }
-  queue.quads.push_back({.corners = {center - right - up, center + right - up, center + right + up, center - right + up},
-                         .color = color,
-                         .region = queue.Picture(sprite, center, 2 * std::max(Length(right), Length(up))),
-                         .soft = soft,
-                         .additive = additive,
-                         .lit = lit,
-                         .grounded = facing == Facing::Up,
-                         .order = order});
+  queue.quads.push_back(
+      {.corners = {center - right - up, center + right - up, center + right + up, center - right + up},
+       .color = color,
+       .region = queue.Picture(sprite, center, 2 * std::max(Length(right), Length(up))),
+       .soft = soft,
+       .additive = additive,
+       .lit = lit,
+       .grounded = facing == Facing::Up,
+       .order = order});
 }
 
 }  // namespace vt

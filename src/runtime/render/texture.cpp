@@ -20,7 +20,8 @@ int Texture::BytesPerPixel() const {
 
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
   const int rowBytes = width * BytesPerPixel();
-  if (x < 0 || y < 0 || x + width > _width || y + height > _height || std::ssize(pixels) < rowBytes * height) {
+  if (x < 0 || y < 0 || x + width > _width || y + height > _height ||
+      std::ssize(pixels) < rowBytes * height) {
     throw std::out_of_range("the block does not fit the texture");
   }
   for (int row = 0; row < height; ++row) {
@@ -53,8 +54,9 @@ unsigned Texture::Bind(int unit) const {
   }
   if (_staleEnd > _staleBegin) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin, coverage ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, _pixels.data() + _staleBegin * _width * BytesPerPixel());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin,
+                    coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    _pixels.data() + _staleBegin * _width * BytesPerPixel());
     _staleBegin = _staleEnd = 0;
   }
   return _handle;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "runtime/scene/component.h"
 #include "runtime/core/math.h"
+#include "runtime/scene/component.h"
 
 namespace vt {
 

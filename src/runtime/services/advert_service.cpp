@@ -18,22 +18,29 @@ void Tell(const Listener& listener, const Args&... args) {
 
 void AdvertService::Describe(Schema<AdvertService>& schema) {
   using Self = AdvertService;
-  schema.Field<&Self::onInitialized>("onInitialized").Field<&Self::onInitializationFailed>("onInitializationFailed");
+  schema.Field<&Self::onInitialized>("onInitialized")
+      .Field<&Self::onInitializationFailed>("onInitializationFailed");
   schema.Field<&Self::loadSeconds>("loadSeconds").Field<&Self::showSeconds>("showSeconds");
   schema.Field<&Self::card>("card").Field<&Self::countdown>("countdown").Field<&Self::progress>("progress");
-  schema.Field<&Self::closeButton>("closeButton").Field<&Self::banner>("banner").Method<&Self::Close>("Close");
+  schema.Field<&Self::closeButton>("closeButton")
+      .Field<&Self::banner>("banner")
+      .Method<&Self::Close>("Close");
 }
 
 void AdvertService::Initialize() {
   _initialized = card && countdown && progress && closeButton;
-  if (_initialized) onInitialized.Invoke();
-  else onInitializationFailed.Invoke("there is no card to show");
+  if (_initialized)
+    onInitialized.Invoke();
+  else
+    onInitializationFailed.Invoke("there is no card to show");
 }
 
 void AdvertService::Load(AdvertKind kind) {
   Slot& slot = SlotOf(kind);
-  if (!_initialized) Tell(slot.listeners.failedToLoad, "the service is not initialised");
-  else if (!slot.ready && !slot.loadingLeft) slot.loadingLeft = loadSeconds;
+  if (!_initialized)
+    Tell(slot.listeners.failedToLoad, "the service is not initialised");
+  else if (!slot.ready && !slot.loadingLeft)
+    slot.loadingLeft = loadSeconds;
 }
 
 void AdvertService::Show(AdvertKind kind) {

@@ -21,8 +21,8 @@ struct AdvertImpression {
   std::string unit;
 };
 
-/// The advert service. It touches no network: its one advert is a card of our own, whose price is undisclosed.
-/// While the card is up the game stands still and hears no keys.
+/// The advert service. It touches no network: its one advert is a card of our own, whose price is
+/// undisclosed. While the card is up the game stands still and hears no keys.
 class AdvertService : public Component {
 public:
   /// The events of one kind of advert, in the order in which they come. Any may be left empty.

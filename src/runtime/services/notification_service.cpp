@@ -28,7 +28,8 @@ void NotificationService::Write() const {
     element.Set("description", channel.description).Set("importance", std::to_string(channel.importance));
   }
   for (const Notification& due : _scheduled) {
-    XmlElement& element = root.Add("Notification").Set("channel", due.channel).Set("number", std::to_string(due.number));
+    XmlElement& element =
+        root.Add("Notification").Set("channel", due.channel).Set("number", std::to_string(due.number));
     element.Set("fireTime", std::to_string(due.fireTime)).Set("title", due.title).Set("text", due.text);
     element.Set("smallIcon", due.smallIcon).Set("largeIcon", due.largeIcon);
     element.Set("autoCancel", due.autoCancel ? "true" : "false");

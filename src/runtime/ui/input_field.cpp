@@ -20,7 +20,8 @@ Step HeldStep() { return Input::Held(Key::Ctrl) ? Step::Word : Step::Letter; }
 
 void InputField::Describe(Schema<InputField>& schema) {
   schema.Base<Control>().Property<&InputField::text, &InputField::SetTextSilently>("text");
-  schema.Field<&InputField::kind>("kind").Field<&InputField::limit>("limit").Field<&InputField::label>("label");
+  schema.Field<&InputField::kind>("kind").Field<&InputField::limit>("limit").Field<&InputField::label>(
+      "label");
   schema.Field<&InputField::placeholder>("placeholder").Field<&InputField::focusMark>("focusMark");
   schema.Field<&InputField::onChange>("onChange").Field<&InputField::onEndEdit>("onEndEdit");
   schema.Method<&InputField::SetText>("SetText");

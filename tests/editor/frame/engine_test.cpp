@@ -40,7 +40,9 @@ protected:
     Input::Get().SetButton(button, false);
   }
 
-  static Asset<Material> Highlight(const Object& placed) { return placed.GetInChildren<MeshView>()->overrideMaterial; }
+  static Asset<Material> Highlight(const Object& placed) {
+    return placed.GetInChildren<MeshView>()->overrideMaterial;
+  }
   static Object& Rig() { return engine().cameraEditor->object(); }
 };
 
@@ -64,7 +66,8 @@ TEST_F(EditorFrame, ShiftClicksGatherASelectionAndEscapeLetsItGo) {
 
 TEST_F(EditorFrame, AClickOnAPartPicksThePlacedObjectButDetectorsAreNotPicked) {
   Object& tile = Place("Floor");
-  for (const auto& [x, layer] : {std::pair(5.0f, Layer::kDefault), std::pair(-5.0f, Layer::kPlayerDetector)}) {
+  for (const auto& [x, layer] :
+       {std::pair(5.0f, Layer::kDefault), std::pair(-5.0f, Layer::kPlayerDetector)}) {
     auto part = std::make_unique<Object>("Part");
     part->layer = layer;
     part->SetLocalPosition({x, 0, 0});
@@ -127,9 +130,11 @@ TEST_F(EditorFrame, LevelInfoCountsObjectsByKind) {
   Place("ItemsChest", "INTERACT");
   engine().ShowLevelInfo();
 
-  const std::pair<const char*, const char*> rows[] = {{"Credits", "2"}, {"AMMO_SHOTGUN", "1"}, {"AMMO_PISTOL", "0"},
-                                                      {"Secrets", "1"}, {"ITEMS_CHESTS", "1"}, {"Enemies", "0"}};
-  for (const auto& [row, count] : rows) EXPECT_EQ(engine().levelInfoPanel->At(row).At<Text>("_value").text, count) << row;
+  const std::pair<const char*, const char*> rows[] = {{"Credits", "2"},      {"AMMO_SHOTGUN", "1"},
+                                                      {"AMMO_PISTOL", "0"},  {"Secrets", "1"},
+                                                      {"ITEMS_CHESTS", "1"}, {"Enemies", "0"}};
+  for (const auto& [row, count] : rows)
+    EXPECT_EQ(engine().levelInfoPanel->At(row).At<Text>("_value").text, count) << row;
 }
 
 TEST_F(EditorFrame, TheFreeCameraLooksAndFliesAtItsStoredSpeeds) {

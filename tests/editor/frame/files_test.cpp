@@ -41,7 +41,9 @@ protected:
   }
 
   static std::string Bytes(const Path& file) { return Files::Read(file).value_or("(missing)"); }
-  static void Write(const Path& file, std::string_view bytes) { ASSERT_FALSE(Files::Write(file, bytes, Files::Sync::No)); }
+  static void Write(const Path& file, std::string_view bytes) {
+    ASSERT_FALSE(Files::Write(file, bytes, Files::Sync::No));
+  }
 
   /// The first line in which two texts differ, which reads better in a failure than both of them.
   static std::string Difference(std::string_view before, std::string_view after) {
@@ -94,9 +96,12 @@ TEST_F(EditorFiles, EveryPlaceableTemplateStaysIdleCanBePickedAndComesBack) {
   for (const Ref<Object> object : placed) {
     ASSERT_TRUE(object && object->active());
     const auto colliders = object->AllInChildren<Collider>();
-    EXPECT_TRUE(std::ranges::any_of(colliders, [](Ref<Collider> collider) {
-      return collider->running() && (MaskOf(collider->object().layer) & Layer::kPickMask);
-    })) << object->name << " cannot be clicked";
+    EXPECT_TRUE(std::ranges::any_of(colliders,
+                                    [](Ref<Collider> collider) {
+                                      return collider->running() &&
+                                             (MaskOf(collider->object().layer) & Layer::kPickMask);
+                                    }))
+        << object->name << " cannot be clicked";
   }
   EXPECT_EQ(world->stage().childCount(), roots);
   EXPECT_EQ(Difference(asPlaced, state()), "");
@@ -140,7 +145,8 @@ TEST_F(EditorFiles, AFailedLoadNamesFileAndCauseAndLeavesTheOpenLevelAsItWas) {
 }
 
 TEST_F(EditorFiles, ASaveBeforeAnyLoadKeepsTheResourcesEvenThoseThatCannotBeRead) {
-  const Path vars = project.ResourcePath(Resource::Vars), documents = project.ResourcePath(Resource::Documents),
+  const Path vars = project.ResourcePath(Resource::Vars),
+             documents = project.ResourcePath(Resource::Documents),
              quests = project.ResourcePath(Resource::Quests);
   const std::string storyQuests = Bytes(quests);
   Write(documents, "<DOCUMENTS><Document");

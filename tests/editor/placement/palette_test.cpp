@@ -50,9 +50,12 @@ TEST_F(PaletteTest, HoldsEveryPlaceableTemplateOnce) {
 
 TEST_F(PaletteTest, EntriesGoToTheHoldersWhereTheGameLooksForThem) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Floor", "ENVIRONMENT"}, {"SlidingDoor", "ENVIRONMENT"}, {"WallLamp", "ENVIRONMENT"}, {"Roof", "ROOF"},
-      {"Enemy4", "ENEMY"},      {"DoorTerminal", "INTERACT"},   {"Trigger", "INTERACT"},     {"Kesh", "INTERACT"},
-      {"Credit", "ITEMS"},      {"Lamp", "LIGHT"},              {"TrapPipeSteam", "OTHER"}};
+      {"Floor", "ENVIRONMENT"},    {"SlidingDoor", "ENVIRONMENT"},
+      {"WallLamp", "ENVIRONMENT"}, {"Roof", "ROOF"},
+      {"Enemy4", "ENEMY"},         {"DoorTerminal", "INTERACT"},
+      {"Trigger", "INTERACT"},     {"Kesh", "INTERACT"},
+      {"Credit", "ITEMS"},         {"Lamp", "LIGHT"},
+      {"TrapPipeSteam", "OTHER"}};
   for (const auto& [name, holder] : cases) {
     engine().designerPanel->ShowPanel();
     Arm(name);
@@ -81,7 +84,8 @@ TEST_F(PaletteTest, EveryGhostStandsStillAndLetsRaysThrough) {
     const Object& ghost = Brush().Child(0);
     EXPECT_TRUE(ghost.active()) << ghost.name;
     EXPECT_EQ(ghost.localPosition(), Vec3(0)) << ghost.name;
-    for (const auto collider : ghost.AllInChildren<Collider>()) EXPECT_FALSE(collider->running()) << ghost.name;
+    for (const auto collider : ghost.AllInChildren<Collider>())
+      EXPECT_FALSE(collider->running()) << ghost.name;
   }
 }
 

@@ -94,7 +94,8 @@ TEST_F(StoryEditorsTest, ADocumentKeepsOneToSixPagesInEachLanguage) {
 }
 
 TEST_F(StoryEditorsTest, TheSearchIgnoresCaseAndEndsWithThePanel) {
-  for (const char* ident : {"door_a", "gate", "BigDoor"}) engine().documentsBD->bd.push_back({.ident = ident});
+  for (const char* ident : {"door_a", "gate", "BigDoor"})
+    engine().documentsBD->bd.push_back({.ident = ident});
   engine().resourcesPanel->UpdateLists();
   const auto shown = [] {
     std::string marks;

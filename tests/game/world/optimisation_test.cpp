@@ -25,7 +25,8 @@ protected:
   }
 
   Object& Prop(std::string_view inside) {
-    Object& prop = Spawn(fmt::format(R"(<Object layer="1" pos="0 0 28"><BoxCollider trigger="true"/>{}</Object>)", inside));
+    Object& prop = Spawn(
+        fmt::format(R"(<Object layer="1" pos="0 0 28"><BoxCollider trigger="true"/>{}</Object>)", inside));
     Step(4);
     return prop;
   }
@@ -63,7 +64,8 @@ TEST_F(OptimisationTest, WakingRestoresOnlyWhatWasRunning) {
 }
 
 TEST_F(OptimisationTest, AHumStopsAndStartsOnceForEachVisit) {
-  const Object& fan = Prop(R"(<SoundSource clip="FanLoop" loop="true" playOnEnable="true"/><OptimizationObject SoundSource="true"/>)");
+  const Object& fan = Prop(
+      R"(<SoundSource clip="FanLoop" loop="true" playOnEnable="true"/><OptimizationObject SoundSource="true"/>)");
   SoundSource& hum = *fan.Get<SoundSource>();
   EXPECT_FALSE(hum.IsPlaying());
   Approach();
@@ -74,7 +76,8 @@ TEST_F(OptimisationTest, AHumStopsAndStartsOnceForEachVisit) {
 }
 
 TEST_F(OptimisationTest, SteadySteamIsNeverAnUnseenWall) {
-  constexpr std::string_view kPipe = R"(<TrapPipeSteam workType="{}" fx="Steam" hitTrigger="Hit" stopCollision="Stop"/>
+  constexpr std::string_view kPipe =
+      R"(<TrapPipeSteam workType="{}" fx="Steam" hitTrigger="Hit" stopCollision="Stop"/>
     <OptimizationObject trapPipeSteam="."/>
     <Object name="Steam"><ParticleEmitter playOnEnable="false"/><SoundSource/></Object><Object name="Hit"/><Object name="Stop"/>)";
   const TrapPipeSteam& steady = *Prop(fmt::format(kPipe, "Persist")).Get<TrapPipeSteam>();

@@ -44,7 +44,8 @@ TEST_F(ClipPlayerTest, KeysGiveTheirValueHalfASecondIn) {
 }
 
 TEST_F(ClipPlayerTest, DrivesColoursSwitchesAndEnumerators) {
-  ClipPlayer& player = SpawnPlayer(R"(<Clip><Track Probe.color="0: #000000, 1: #ff0000" Probe.mood="0.4: Angry"/>
+  ClipPlayer& player =
+      SpawnPlayer(R"(<Clip><Track Probe.color="0: #000000, 1: #ff0000" Probe.mood="0.4: Angry"/>
     <Track of="arm" active="0.6: false"/></Clip>)");
   player.Play();
   Step(30);
@@ -57,8 +58,8 @@ TEST_F(ClipPlayerTest, DrivesColoursSwitchesAndEnumerators) {
 
 TEST_F(ClipPlayerTest, EachEventIsSentOnceALapHoweverLongTheFrame) {
   constexpr auto kEvents = R"(<Event at="1" send="Note" with="end"/><Event at="0" send="Count" with="7"/>)";
-  ClipPlayer& player =
-      SpawnPlayer(fmt::format(R"(<Clip name="Once">{0}</Clip><Clip name="Loop" loop="true">{0}</Clip>)", kEvents));
+  ClipPlayer& player = SpawnPlayer(
+      fmt::format(R"(<Clip name="Once">{0}</Clip><Clip name="Loop" loop="true">{0}</Clip>)", kEvents));
   player.Play("Once");
   Pass(3);
   EXPECT_EQ(Journal(), "a:7 a:end");
@@ -93,7 +94,8 @@ TEST_F(ClipPlayerTest, OnlyRealTimeRunsWhilePaused) {
 
 TEST_F(ClipPlayerTest, ASharedClipCanBeExtendedAndSurvivesCopyingAndLostTargets) {
   UseContent({{"clips/ui/a.xml", R"(<Clips><Clip name="rise"><Track pos.y="0: 0, 1: 5"/></Clip></Clips>)"}});
-  ClipPlayer& original = SpawnPlayer(R"(<Clip name="Show" use="ui/rise"><Track of="hand" scale="1: 2"/></Clip>)");
+  ClipPlayer& original =
+      SpawnPlayer(R"(<Clip name="Show" use="ui/rise"><Track of="hand" scale="1: 2"/></Clip>)");
   Object& copy = Instantiate(original.object());
   copy.Send("Play", "Show");
   copy.At("arm").Destroy();
@@ -104,10 +106,14 @@ TEST_F(ClipPlayerTest, ASharedClipCanBeExtendedAndSurvivesCopyingAndLostTargets)
 
 TEST_F(ClipPlayerTest, MistakesAreNamed) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {R"(<Track size="1"/>)", "no field \"size\""},      {R"(<Track Prob.color="1"/>)", "no component"},
-      {R"(<Track pos="1: 0, 0: 1"/>)", "out of order"},   {R"(<Track pos="0: 0, 1"/>)", "have a time"},
-      {R"(<Track pos="0, 1"/>)", "with a length"},        {R"(<Track pos="0 Fast: 1"/>)", "Fast"},
-      {R"(<Track of="leg" pos="1"/>)", "no \"leg\""},     {R"(<Track of="arm" Probe.mood="Calm"/>)", "no Probe"},
+      {R"(<Track size="1"/>)", "no field \"size\""},
+      {R"(<Track Prob.color="1"/>)", "no component"},
+      {R"(<Track pos="1: 0, 0: 1"/>)", "out of order"},
+      {R"(<Track pos="0: 0, 1"/>)", "have a time"},
+      {R"(<Track pos="0, 1"/>)", "with a length"},
+      {R"(<Track pos="0 Fast: 1"/>)", "Fast"},
+      {R"(<Track of="leg" pos="1"/>)", "no \"leg\""},
+      {R"(<Track of="arm" Probe.mood="Calm"/>)", "no Probe"},
   };
   for (const auto& [track, cause] : cases) {
     const auto play = [&, track = track] { SpawnPlayer(fmt::format("<Clip>{}</Clip>", track)).Play(); };

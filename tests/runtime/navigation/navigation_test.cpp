@@ -96,11 +96,13 @@ TEST_F(NavigationTest, NobodyIsTrappedInOrOnWhatAppearsUnderThem) {
   const Vec3 goal(0, 0, -10);
   for (NavAgent* agent : {&inDoorway, &inCrate, &onCrate, &inPillar}) agent->SetDestination(goal);
   Pass(5);
-  for (NavAgent* agent : {&inDoorway, &inCrate, &onCrate, &inPillar}) EXPECT_THAT(PlaceOf(*agent), IsNear(goal, 1.5f));
+  for (NavAgent* agent : {&inDoorway, &inCrate, &onCrate, &inPillar})
+    EXPECT_THAT(PlaceOf(*agent), IsNear(goal, 1.5f));
 }
 
 TEST_F(NavigationTest, StairsAndRampsAreClimbedWithTheFeetOnThem) {
-  for (int step = 1; step <= 6; ++step) Block(10, {11.75f + step * 0.5f, step * 0.15f, -5}, {0.5f, step * 0.3f, 3});
+  for (int step = 1; step <= 6; ++step)
+    Block(10, {11.75f + step * 0.5f, step * 0.15f, -5}, {0.5f, step * 0.3f, 3});
   Block(10, {17, 1.7f, 0}, {4, 0.2f, 16});
   Block(10, {13.5f, 0.89f, 5}, {3.5f, 0.02f, 3}, {0, 0, 31});
   door.Show();
@@ -174,7 +176,8 @@ TEST_F(NavigationTest, AHordeFollowsTheHeroThroughTheDoorwayAndCannotShoveHim) {
   EXPECT_THAT(PlaceOf(hero), IsNear(Vec3(6, 0, 9), 0.01f));
   for (NavAgent* monster : horde) {
     EXPECT_THAT(PlaceOf(*monster), IsNear(PlaceOf(hero), 6));
-    for (NavAgent* other : horde) EXPECT_TRUE(other == monster || Distance(PlaceOf(*monster), PlaceOf(*other)) > 0.7f);
+    for (NavAgent* other : horde)
+      EXPECT_TRUE(other == monster || Distance(PlaceOf(*monster), PlaceOf(*other)) > 0.7f);
   }
 }
 

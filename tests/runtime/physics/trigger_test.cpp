@@ -11,7 +11,9 @@ public:
     *heard += fmt::format("{}{}+{} ", _started ? "" : "unstarted ", object().name, other.object().name);
     if (onEnter) onEnter(other);
   }
-  void OnTriggerExit(Collider& other) override { *heard += fmt::format("{}-{} ", object().name, other.object().name); }
+  void OnTriggerExit(Collider& other) override {
+    *heard += fmt::format("{}-{} ", object().name, other.object().name);
+  }
 
   std::string* heard = nullptr;
   std::function<void(Collider&)> onEnter;
@@ -19,7 +21,9 @@ public:
 
 private:
   void OnStart() override { _started = true; }
-  void OnPhysicsStep() override { object().SetPosition(object().position() + kForward * speed * Time::Delta()); }
+  void OnPhysicsStep() override {
+    object().SetPosition(object().position() + kForward * speed * Time::Delta());
+  }
 
   bool _started = false;
 };
@@ -29,7 +33,8 @@ protected:
   enum Kind { kSolid, kTrigger };
 
   Object& Put(std::string_view name, std::string_view layer, Kind kind, float z, float size = 1) {
-    Object& object = Spawn(fmt::format(R"(<Object name="{0}" layer="{1}" pos="0 0 {2}"><BoxCollider trigger="{3}" size="{4} {4} {4}"/></Object>)",
+    Object& object = Spawn(fmt::format(
+        R"(<Object name="{0}" layer="{1}" pos="0 0 {2}"><BoxCollider trigger="{3}" size="{4} {4} {4}"/></Object>)",
         name, LayerTable::Get().Find(layer), z, kind == kTrigger, size));
     object.Add<Witness>().heard = &_heard;
     return object;

@@ -20,7 +20,8 @@ TEST_F(CameraTest, TheRayThroughAPointsPixelMeetsThePoint) {
   for (const bool orthographic : {false, true}) {
     camera.orthographic = orthographic;
     const Ray ray = camera.ScreenRay(camera.WorldToScreen(point));
-    EXPECT_THAT(ray.origin + ray.direction * Distance(ray.origin, point), IsNear(point, 1e-3f)) << orthographic;
+    EXPECT_THAT(ray.origin + ray.direction * Distance(ray.origin, point), IsNear(point, 1e-3f))
+        << orthographic;
   }
 }
 

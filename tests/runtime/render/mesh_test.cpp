@@ -17,7 +17,9 @@ protected:
   static float Volume(const Geometry& geometry) {
     float volume = 0;
     for (std::size_t i = 0; i < geometry.solid.size(); i += 3) {
-      const auto corner = [&](int n) { return geometry.vertices[geometry.solid[i + n]].position + Vec3(1, 2, 3); };
+      const auto corner = [&](int n) {
+        return geometry.vertices[geometry.solid[i + n]].position + Vec3(1, 2, 3);
+      };
       volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return volume;
@@ -44,7 +46,8 @@ TEST_F(MeshTest, ShapesAreClosedAndFaceOutwards) {
 }
 
 TEST_F(MeshTest, GroupsPlaceCopiesAndHandDownTheirStyle) {
-  UseContent({{"models/a.xml", R"(<Models><Mesh name="bolt" color="#ff0000" glow="1"><Box/></Mesh></Models>)"}});
+  UseContent(
+      {{"models/a.xml", R"(<Models><Mesh name="bolt" color="#ff0000" glow="1"><Box/></Mesh></Models>)"}});
   const Geometry geometry = Read(R"(<Group at="0 5 0" color="#0000ff">
                                       <Include mesh="bolt" at="0 0 2" color="#00ff00" repeat="2" turn="0 90 0"/>
                                       <Box glow="1"/>

@@ -30,7 +30,8 @@ TEST_F(ParticleEmitterTest, EmitsByRateAndBurstForAsLongAsItsCycleSays) {
 }
 
 TEST_F(ParticleEmitterTest, StoppingReachesChildrenAndLetsParticlesLiveOn) {
-  Object& steam = Spawn(R"(<Object><ParticleEmitter/><Object><ParticleEmitter rate="60"/></Object></Object>)");
+  Object& steam =
+      Spawn(R"(<Object><ParticleEmitter/><Object><ParticleEmitter rate="60"/></Object></Object>)");
   const ParticleEmitter& child = *steam.Child(0).Get<ParticleEmitter>();
   Pass(0.5f);
   steam.Get<ParticleEmitter>()->Stop();

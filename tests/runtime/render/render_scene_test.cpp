@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(RenderSceneTest, CamerasSeeWhatIsInViewAsItMovesAndSwitches) {
-  Object& cart = Spawn(R"(<Object pos="200 0 0"><Object layer="3"><MeshView><Box/></MeshView></Object></Object>)");
+  Object& cart =
+      Spawn(R"(<Object pos="200 0 0"><Object layer="3"><MeshView><Box/></MeshView></Object></Object>)");
   const auto seen = [&] { return Look().meshes.size(); };
   EXPECT_EQ(seen(), 0u);
   cart.SetPosition({2, 0, 0});
@@ -92,7 +93,8 @@ TEST_F(RenderSceneTest, ABeamLightsOnlyWhatIsAheadEvenFromOutOfView) {
 TEST(SpatialGridTest, ASearchLooksOnlyAtTheNeighbourhood) {
   std::vector<int> items(100 * 100);
   SpatialGrid<int> grid;
-  for (int i = 0; i < std::ssize(items); ++i) grid.Place(items[i], {i % 100 * 4 - 200, 0, i / 100 * 4 - 200}, 1);
+  for (int i = 0; i < std::ssize(items); ++i)
+    grid.Place(items[i], {i % 100 * 4 - 200, 0, i / 100 * 4 - 200}, 1);
   int visited = 0;
   int inside = 0;
   const Area area{{-10, -10}, {10, 10}};

@@ -43,7 +43,8 @@ protected:
   }
 
   MeshView& Block(std::string_view place, std::string_view color) {
-    constexpr auto kXml = R"(<Object {}><MeshView color="{}" material="unlit"><Box size="16 16 2"/></MeshView></Object>)";
+    constexpr auto kXml =
+        R"(<Object {}><MeshView color="{}" material="unlit"><Box size="16 16 2"/></MeshView></Object>)";
     return *Spawn(fmt::format(kXml, place, color)).Get<MeshView>();
   }
 
@@ -101,7 +102,8 @@ TEST_F(RendererTest, PicturesComeOutTheRightWayUp) {
   Block(R"(pos="16 116 10" layer="5")", "#ff0000");
   const auto map = Spawn(R"(<Object pos="0 100 0">
                               <Camera orthographic="true" orthographicSize="32" targetSize="32" cullingMask="32"/>
-                            </Object>)").Get<Camera>();
+                            </Object>)")
+                       .Get<Camera>();
   TextureRegion region = map->Picture();
   Sketch sketch([&](DrawList& list) { list.Picture(kWhole, region, kWhite); });
   EXPECT_EQ(Pixel(48, 48), "red");

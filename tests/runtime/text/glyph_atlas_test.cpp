@@ -22,7 +22,9 @@ std::vector<std::uint8_t> PixelsOf(const TextureRegion& region) {
 TEST_F(GlyphAtlasTest, AGlyphSurvivesTheReuseOfItsPage) {
   const TextLayout::Glyph glyph = TextLayout(ShapedText::Of({"Ж"}), {}).Glyphs()[0];
   GlyphAtlas atlas(64, 2);
-  const auto pixelsAt = [&](float size) { return PixelsOf(atlas.Find(*glyph.font, glyph.index, {size}).region); };
+  const auto pixelsAt = [&](float size) {
+    return PixelsOf(atlas.Find(*glyph.font, glyph.index, {size}).region);
+  };
   const auto first = pixelsAt(20);
   for (float size = 21; size < 50; ++size) pixelsAt(size);
   EXPECT_EQ(pixelsAt(20), first);
@@ -38,7 +40,8 @@ TEST_F(GlyphAtlasTest, UprightTextIsPaintedTexelForPixelAtAnyScale) {
     ASSERT_EQ(list.Vertices().size(), 6u);
     const DrawList::Vertex& first = list.Vertices()[0];
     const DrawList::Vertex& opposite = list.Vertices()[2];
-    const Vec2 texels = glm::abs(opposite.uv - first.uv) * static_cast<float>(list.Batches()[0].texture->Width());
+    const Vec2 texels =
+        glm::abs(opposite.uv - first.uv) * static_cast<float>(list.Batches()[0].texture->Width());
     EXPECT_LT(glm::distance(first.position, glm::round(first.position)), 0.01f) << scale;
     EXPECT_LT(glm::distance(opposite.position - first.position, texels), 0.01f) << scale;
     EXPECT_NEAR(texels.y, 0.714f * 16 * scale + 2, 2.5f) << scale;

@@ -112,7 +112,7 @@ constexpr Command kInputCommands[] = {
     {"touch N PATH [DX] [DY]", "puts finger N down, slides it and leaves it there", Touch},
     {"lift N", "lifts finger N", Lift},
     {"monkey S", "random keys, clicks and errands; fails when the hero is held with no way out",
- [](Session& s, Arguments a) { Monkey(s).Play(Number(a[0])); }},
+     [](Session& s, Arguments a) { Monkey(s).Play(Number(a[0])); }},
 };
 
 }  // namespace

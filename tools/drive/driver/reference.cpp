@@ -19,7 +19,8 @@ bool Matches(const Object& object, std::string_view step) {
 
 bool EndsWith(const Object& object, std::span<const std::string_view> steps) {
   if (steps.back().empty() && steps.size() > 1)
-    return EndsWith(object, steps.first(steps.size() - 1)) || (object.parent() && EndsWith(*object.parent(), steps));
+    return EndsWith(object, steps.first(steps.size() - 1)) ||
+           (object.parent() && EndsWith(*object.parent(), steps));
   if (!Matches(object, steps.back())) return false;
   return steps.size() == 1 || (object.parent() && EndsWith(*object.parent(), steps.first(steps.size() - 1)));
 }

@@ -4,8 +4,8 @@
 
 namespace vt {
 
-/// The objects whose path ends with `tail`, active ones first. A step "[2]" is the third child, "[-1]" the last
-/// and "*" any; "//" stands for any number of steps.
+/// The objects whose path ends with `tail`, active ones first. A step "[2]" is the third child, "[-1]" the
+/// last and "*" any; "//" stands for any number of steps.
 std::vector<Ref<Object>> FindAllByTail(std::string_view tail);
 /// The first of them. Throws when there is none.
 Object& FindByTail(std::string_view tail);

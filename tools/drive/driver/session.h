@@ -32,7 +32,8 @@ public:
 
   /// Launches again on the same data folder, in the program's first scene unless one is named.
   void Restart(const std::string& scene = {});
-  /// Launches the game on the same data folder, with the hero at the origin of a level of the story's project.
+  /// Launches the game on the same data folder, with the hero at the origin of a level of the story's
+  /// project.
   void PlayLevel(const std::string& level);
   void Quit();
 

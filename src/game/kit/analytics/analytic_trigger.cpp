@@ -10,7 +10,9 @@ namespace vt {
 
 void AnalyticTrigger::Describe(Schema<AnalyticTrigger>& schema) {
   using Self = AnalyticTrigger;
-  schema.Field<&Self::EventName>("EventName").Field<&Self::ParamName>("ParamName").Field<&Self::ParamValue>("ParamValue");
+  schema.Field<&Self::EventName>("EventName")
+      .Field<&Self::ParamName>("ParamName")
+      .Field<&Self::ParamValue>("ParamValue");
   schema.Field<&Self::addGameDifficult>("addGameDifficult").Field<&Self::addLevelTime>("addLevelTime");
   schema.Field<&Self::addPlayerHealth>("addPlayerHealth").Field<&Self::addGameFps>("addGameFps");
   schema.Field<&Self::PrefsSaveName>("PrefsSaveName");

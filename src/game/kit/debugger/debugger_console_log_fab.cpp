@@ -23,7 +23,8 @@ void DebuggerConsoleLogFab::Describe(Schema<DebuggerConsoleLogFab>& schema) {
   schema.Field<&Self::backgroundImage>("backgroundImage");
 }
 
-void DebuggerConsoleLogFab::Initialize(std::string_view logString, std::string_view stackTrace, Log::Level type) {
+void DebuggerConsoleLogFab::Initialize(std::string_view logString, std::string_view stackTrace,
+                                       Log::Level type) {
   _stackTrace = stackTrace;
   titleText->text = logString;
   timestampText->text = fmt::format("{:%m/%d/%Y %H:%M:%S}", Device::LocalTime());

@@ -28,7 +28,8 @@ void DebuggerEngine::StartDebugger() {
   _listener.emplace([this](Log::Level level, std::string_view text) { ConsoleLogHandler(level, text); });
   At("CANVAS").Show();
   At("CANVAS/ExtraOpenButton").SetActive(showPanelExtraButton);
-  panel->extraOpenButton->position = {Preferences::GetFloat(kButtonXKey, 100), Preferences::GetFloat(kButtonYKey, -100)};
+  panel->extraOpenButton->position = {Preferences::GetFloat(kButtonXKey, 100),
+                                      Preferences::GetFloat(kButtonYKey, -100)};
 }
 
 void DebuggerEngine::StopDebugger() {
@@ -44,7 +45,8 @@ void DebuggerEngine::OnExtraOpenButtonClick() {
 
 void DebuggerEngine::OnExtraOpenButtonDragProcess(const PointerEvent& event) {
   const Place canvas = Place::Of(At("CANVAS"));
-  panel->extraOpenButton->position += canvas.ToLocal(event.position) - canvas.ToLocal(event.position - event.delta);
+  panel->extraOpenButton->position +=
+      canvas.ToLocal(event.position) - canvas.ToLocal(event.position - event.delta);
 }
 
 void DebuggerEngine::OnExtraOpenButtonDragEnd() {
@@ -58,12 +60,14 @@ void DebuggerEngine::OnStart() {
 }
 
 void DebuggerEngine::OnFrame() {
-  for (const Message& message : std::exchange(_arrived, {})) panel->AddConsoleLogFab(message.text, message.trace, message.level);
+  for (const Message& message : std::exchange(_arrived, {}))
+    panel->AddConsoleLogFab(message.text, message.trace, message.level);
 }
 
 // An error names its object itself, so the trace only adds where and when it happened.
 void DebuggerEngine::ConsoleLogHandler(Log::Level level, std::string_view text) {
-  _arrived.push_back({std::string(text), fmt::format("{}, frame {}", Scenes::Get().activeName(), Time::Frame()), level});
+  _arrived.push_back(
+      {std::string(text), fmt::format("{}, frame {}", Scenes::Get().activeName(), Time::Frame()), level});
 }
 
 void DebuggerOpenButton::OnPointerClick(PointerEvent&) { EngineOf(*this).OnExtraOpenButtonClick(); }

@@ -35,7 +35,8 @@ void DebuggerPanel::Describe(Schema<DebuggerPanel>& schema) {
   schema.Field<&Self::consolePanel>("consolePanel").Field<&Self::consoleContent>("consoleContent");
   schema.Field<&Self::detailText>("detailText").Field<&Self::consoleLogFab>("consoleLogFab");
   schema.Field<&Self::extraOpenButton>("extraOpenButton").Method<&Self::HidePanel>("HidePanel");
-  schema.Method<&Self::SwitchShowLogType>("SwitchShowLogType").Method<&Self::Console_ClearContent>("Console_ClearContent");
+  schema.Method<&Self::SwitchShowLogType>("SwitchShowLogType")
+      .Method<&Self::Console_ClearContent>("Console_ClearContent");
   schema.Method<&Self::ClickCopyStackTrace>("ClickCopyStackTrace");
   schema.Method<&Self::Console_ExpandStackTrace>("Console_ExpandStackTrace");
   schema.Method<&Self::OnClickPressHideButton>("OnClickPressHideButton");
@@ -49,7 +50,8 @@ void DebuggerPanel::HidePanel(bool hideExtraButton) {
   extraOpenButton->Get<OpacityGroup>()->opacity = hideExtraButton ? 0 : 1;
 }
 
-void DebuggerPanel::AddConsoleLogFab(std::string_view logString, std::string_view stackTrace, Log::Level type) {
+void DebuggerPanel::AddConsoleLogFab(std::string_view logString, std::string_view stackTrace,
+                                     Log::Level type) {
   if (!Filter(type)) return;
   if (type == Log::Level::Error) extraOpenButton->At("error_indicator").Show();
 
@@ -101,6 +103,8 @@ bool& DebuggerPanel::Filter(Log::Level type) {
   return type == Log::Level::Warning ? consoleShowWarningLog : consoleShowErrorLog;
 }
 
-Object& DebuggerPanel::FilterButton(Log::Level type) const { return consolePanel->At(kKinds[static_cast<int>(type)].button); }
+Object& DebuggerPanel::FilterButton(Log::Level type) const {
+  return consolePanel->At(kKinds[static_cast<int>(type)].button);
+}
 
 }  // namespace vt

@@ -13,7 +13,8 @@
 namespace vt {
 
 void QOLTLocalizator::Describe(Schema<QOLTLocalizator>& schema) {
-  schema.Field<&QOLTLocalizator::defaultLanguage>("defaultLanguage").Field<&QOLTLocalizator::prefName>("prefName");
+  schema.Field<&QOLTLocalizator::defaultLanguage>("defaultLanguage")
+      .Field<&QOLTLocalizator::prefName>("prefName");
   schema.Field<&QOLTLocalizator::currLanguage>("currLanguage");
   schema.Method<&QOLTLocalizator::SetGameLanguage>("SetGameLanguage");
   DescribeSwitches(schema);
@@ -74,7 +75,8 @@ std::string QOLTLocalizator::GetLocalizationTextWithAddText(std::string_view tar
   return GetLocalizationTextWithAddText(targetKey, {}, textAfter);
 }
 
-std::string QOLTLocalizator::GetLocalizationTextWithAddText(std::string_view targetKey, std::string_view textBefore,
+std::string QOLTLocalizator::GetLocalizationTextWithAddText(std::string_view targetKey,
+                                                            std::string_view textBefore,
                                                             std::string_view textAfter) const {
   const QOLTLocalizatorBDitem* row = QOLTLocalizatorBD::Get().Find(targetKey);
   return fmt::format("{}{}{}", textBefore, row ? TextOf(*row) : GetLocalizationText(targetKey), textAfter);

@@ -17,7 +17,8 @@ void QOLTLocalizatorTexture::OnStart() {
 }
 
 void QOLTLocalizatorTexture::SetActualTexture() {
-  targetMaterial->sprite = QOLTLocalizator::Instance()->currLanguage == Language::Russian ? rusTexture : engTexture;
+  targetMaterial->sprite =
+      QOLTLocalizator::Instance()->currLanguage == Language::Russian ? rusTexture : engTexture;
 }
 
 }  // namespace vt

@@ -31,7 +31,8 @@ Routine QOLTMobileNotifications::Initialize() {
 }
 
 void QOLTMobileNotifications::CreateDefaultAndroidChannel(std::string channelName) {
-  NotificationService::Get().RegisterChannel({kChannel, std::move(channelName), "Remember notifications", kUsualImportance});
+  NotificationService::Get().RegisterChannel(
+      {kChannel, std::move(channelName), "Remember notifications", kUsualImportance});
 }
 
 void QOLTMobileNotifications::ClearAllAndroidNotifications() { NotificationService::Get().CancelAll(); }
@@ -40,8 +41,14 @@ void QOLTMobileNotifications::CreateAndroidRememberNotifications() {
   const std::string text = Localise(kReminderText);
   int number = kFirstNumber;
   for (const int days : kReminderDays) {
-    NotificationService::Get().Schedule({.channel = kChannel, .title = "Veltrane", .text = text, .smallIcon = kIcon, .largeIcon = kIcon,
-        .fireTime = Device::Now() + days * kDay, .number = number++, .autoCancel = true});
+    NotificationService::Get().Schedule({.channel = kChannel,
+                                         .title = "Veltrane",
+                                         .text = text,
+                                         .smallIcon = kIcon,
+                                         .largeIcon = kIcon,
+                                         .fireTime = Device::Now() + days * kDay,
+                                         .number = number++,
+                                         .autoCancel = true});
   }
 }
 

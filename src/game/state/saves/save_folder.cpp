@@ -67,7 +67,8 @@ void SaveFolder::Replace(const SaveFiles& files) const {
   try {
     fs::create_directory(_staged);
     // All are written before any is waited for, so that the disk can take them in one go.
-    for (const auto& [name, bytes] : files) Check(Files::Write(_staged / name, bytes, Files::Sync::No), _staged / name);
+    for (const auto& [name, bytes] : files)
+      Check(Files::Write(_staged / name, bytes, Files::Sync::No), _staged / name);
     for (const auto& [name, bytes] : files) Flush(_staged / name);
     Flush(_staged);
     fs::rename(_path, _old);

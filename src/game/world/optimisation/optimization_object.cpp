@@ -21,11 +21,13 @@ namespace vt {
 void OptimizationObject::Describe(Schema<OptimizationObject>& schema) {
   using Self = OptimizationObject;
   schema.Base<OptimizationComponent>();
-  schema.Field<&Self::switchesColorVariations>("ColorVariations").Field<&Self::switchesGameLight>("GameLight");
+  schema.Field<&Self::switchesColorVariations>("ColorVariations")
+      .Field<&Self::switchesGameLight>("GameLight");
   schema.Field<&Self::switchesClipPlayer>("ClipPlayer").Field<&Self::switchesSoundSource>("SoundSource");
   schema.Field<&Self::switchesGameItem>("GameItem").Field<&Self::switchesItemsChest>("ItemsChest");
   schema.Field<&Self::switchesMechanism2>("Mechanism2");
-  schema.Field<&Self::monitorForDoor>("monitorForDoor").Field<&Self::monitorForLaserDoor>("monitorForLaserDoor");
+  schema.Field<&Self::monitorForDoor>("monitorForDoor")
+      .Field<&Self::monitorForLaserDoor>("monitorForLaserDoor");
   schema.Field<&Self::gameItem>("gameItem").Field<&Self::industrialFan>("industrialFan");
   schema.Field<&Self::trapPipeSteam>("trapPipeSteam");
 }
@@ -54,7 +56,8 @@ bool OptimizationObject::Sleep() {
   if (switchesMechanism2) Disable(Get<Mechanism2>());
   Disable(industrialFan);
   // Steady steam is a wall, and must be seen from wherever it can be walked into.
-  if (trapPipeSteam && trapPipeSteam->workType == TrapPipeSteam::WorkType::Period) Hide(trapPipeSteam->fx->object());
+  if (trapPipeSteam && trapPipeSteam->workType == TrapPipeSteam::WorkType::Period)
+    Hide(trapPipeSteam->fx->object());
   return true;
 }
 

@@ -2,9 +2,8 @@
 
 #include "faulty_disk.h"
 #include "game/interface/hud/game_ui.h"
-#include "game/interface/windows/dialogue_parser.h"
 #include "game/interface/windows/chest_item_selector.h"
-#include "game/world/interact/safe_object.h"
+#include "game/interface/windows/dialogue_parser.h"
 #include "game/state/achievements_bd.h"
 #include "game/state/audio_engine.h"
 #include "game/state/battle_arena_buildings_bd.h"
@@ -18,6 +17,7 @@
 #include "game/world/arena/buildings/battle_arena_building.h"
 #include "game/world/enemy/enemy.h"
 #include "game/world/interact/door.h"
+#include "game/world/interact/safe_object.h"
 #include "game/world/items/equip_item.h"
 #include "game/world/items/game_item.h"
 #include "game/world/npc/npc.h"
@@ -236,8 +236,8 @@ TEST_F(SavedGameTest, FilesAreOnTheDiskBeforeTheSwitchAndTheSwitchBeforeTheOldOn
   const FaultyDisk disk(std::numeric_limits<int>::max(), FaultyDisk::After::Recovers);
   Saver().SaveGame(1);
   auto from = disk.calls.begin();
-  for (const char* call : {"fsync 1.new/TestDrom.assets", "fsync 1.new/p.assets", "fsync 1.new",
-                           "rename 1", "rename 1.new", "fsync ", "unlink 1.old"}) {
+  for (const char* call : {"fsync 1.new/TestDrom.assets", "fsync 1.new/p.assets", "fsync 1.new", "rename 1",
+                           "rename 1.new", "fsync ", "unlink 1.old"}) {
     ASSERT_NE(from = std::find(from, disk.calls.end(), call), disk.calls.end()) << call;
   }
 }

@@ -6,7 +6,8 @@
 
 namespace vt {
 
-/// A floor with the arena "hall": a trigger south of the hero, two sockets, two spawn points, a door and a lamp.
+/// A floor with the arena "hall": a trigger south of the hero, two sockets, two spawn points, a door and a
+/// lamp.
 class ArenaTest : public MonsterTest {
 protected:
   static constexpr Vec3 kTrigger{0, 0, -5};
@@ -36,7 +37,8 @@ protected:
       </Edit>
       <Edit path="ARENAS">
         <Object name="hall"><BattleArena arenaIdent="hall" timeToStart="{}">{}</BattleArena></Object>
-      </Edit>)", countdown, records));
+      </Edit>)",
+                                   countdown, records));
     hero = Player::Instance();
     hero->expToLevel = 1000;
     hero->evasion = -1;
@@ -51,10 +53,12 @@ protected:
 
   /// Waits for each of the arena's enemies, and kills it.
   void Win() {
-    TimeUntil([&] {
-      for (const Ref<Enemy> enemy : arena->object().AllInChildren<Enemy>()) enemy->Death();
-      return arena->isWin;
-    }, 100);
+    TimeUntil(
+        [&] {
+          for (const Ref<Enemy> enemy : arena->object().AllInChildren<Enemy>()) enemy->Death();
+          return arena->isWin;
+        },
+        100);
   }
 
   Ref<Object> level;

@@ -23,7 +23,9 @@ protected:
     Visit(Vec3(0));
   }
 
-  static BattleArenaBuildingBdItem& Entry(Kind kind) { return BattleArenaBuildingsBD::Instance()->buildings.at(kind); }
+  static BattleArenaBuildingBdItem& Entry(Kind kind) {
+    return BattleArenaBuildingsBD::Instance()->buildings.at(kind);
+  }
   static void Grant(Upgrade& upgrade, float value) {
     upgrade.values = {value};
     upgrade.currUpgradeStep = 0;

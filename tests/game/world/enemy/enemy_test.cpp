@@ -28,7 +28,10 @@ TEST_F(EnemyTest, TheDifficultyAddsAWholeBonusAtEachInitialisation) {
   } cases[]{{Easy, 20, 4, 20}, {Medium, 31, 5, 38}, {Hard, 37, 6, 55}, {Epic, 50, 8, 100}};
   for (const auto& [difficulty, hp, power, hpAgain] : cases) {
     Provider::Instance()->gameDifficult = difficulty;
-    Enemy& enemy = *Spawn(R"(<Object use="Enemy/Enemy1" pos="0 0 15"><Enemy hp="20" maxHp="25" mainPower="4"/></Object>)").Get<Enemy>();
+    Enemy& enemy =
+        *Spawn(
+             R"(<Object use="Enemy/Enemy1" pos="0 0 15"><Enemy hp="20" maxHp="25" mainPower="4"/></Object>)")
+             .Get<Enemy>();
     Step();
     EXPECT_EQ(enemy.hp, hp);
     EXPECT_EQ(enemy.mainPower, power);
@@ -125,7 +128,8 @@ TEST_F(EnemyTest, IdlesAsItIsTold) {
   const Vec3 thinkerHome = thinker.object().position();
 
   float farthest = 0;
-  for (int i = 0; i < 600; ++i, Step()) farthest = std::max(farthest, Distance(wanderer.object().position(), home));
+  for (int i = 0; i < 600; ++i, Step())
+    farthest = std::max(farthest, Distance(wanderer.object().position(), home));
   EXPECT_NEAR(farthest, wanderer.wanderRadius, 0.4f);
   EXPECT_THAT(thinker.object().position(), IsNear(thinkerHome, 0.01f));
 }

@@ -14,14 +14,17 @@ protected:
 
   /// Brings one in and lets it start, but not yet look round.
   Enemy& Monster(std::string_view kind, Vec3 position) {
-    Object& monster = Instantiate(Content::Get().Template(fmt::format("Enemy/{}", kind)), position, kNoRotation);
+    Object& monster =
+        Instantiate(Content::Get().Template(fmt::format("Enemy/{}", kind)), position, kNoRotation);
     Step(3);
     return *monster.Get<Enemy>();
   }
 
   void MoveHero(Vec3 position) { hero->playerMovementController->TeleportAt(position); }
   float HeroWounds() const { return hero->GetMaxHP() - hero->hp; }
-  void GivePerk(std::string_view ident, int level) { hero->AddPerk(*PerksBD::Instance()->GetPerk(ident), level); }
+  void GivePerk(std::string_view ident, int level) {
+    hero->AddPerk(*PerksBD::Instance()->GetPerk(ident), level);
+  }
 
   /// The seconds until something holds; the test fails when it never does.
   float TimeUntil(FunctionRef<bool()> holds, float limit = 20) {
