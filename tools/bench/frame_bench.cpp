@@ -2,6 +2,7 @@
 #include "bench.h"
 #include "game/launch.h"
 #include "game/level_file/level_project.h"
+#include "runtime/scene/world.h"
 
 namespace vt {
 namespace {
@@ -19,6 +20,7 @@ FightTimes FightOnFloor1(int frames) {
 
 /// Gives the game a Floor1 with copies of everything on it, monsters and lamps included, laid out beside it.
 void EnlargeFloor1() {
+  const World templates;  // reading a level looks up the templates that it places
   const LevelFile original = LevelProject::Packed().LoadLevel("Floor1");
   LevelFile large = original;
   for (int copy = 1; copy < kFloorCopies; ++copy) {
