@@ -74,7 +74,9 @@ TEST_F(Informers, ASafeShowsNoIconForAnEmptyPlaceAndPaysOnce) {
   safe.item3index = 1;
   Hud().ShowSafeItemsInformer(safe);
   const Object& informer = *Hud().safeItemsInformer;
-  EXPECT_FALSE(informer.At("ITEMS/0/IconBack/Icon").active());
+  EXPECT_FALSE(informer.At("ITEMS/0/IconBack/Icon").activeInScene());
+  EXPECT_FALSE(informer.At("ITEMS/0").active());
+  EXPECT_TRUE(informer.At("ITEMS/1").active());
   EXPECT_EQ(informer.At<Image>("ITEMS/2/IconBack/Icon").sprite, safe.availableItems[1]->itemIcon);
 
   Pass(0.5f);

@@ -75,9 +75,12 @@ void GameUI::ShowReceivedItemInformer(Sprite icon, const std::string& text) {
 void GameUI::ShowSafeItemsInformer(SafeObject& safe) {
   if (_currSafe) _currSafe->GenerateItems();  // What he walked away from is not lost.
   _currSafe = safe;
-  int socket = 0;
+  int place = 0;
   for (const int index : {safe.item1index, safe.item2index, safe.item3index}) {
-    Image& icon = safeItemsInformer->At("ITEMS").Child(socket++).At<Image>("IconBack/Icon");
+    // An empty frame would look like an icon that failed to load, so the row closes up around the items.
+    Object& socket = safeItemsInformer->At("ITEMS").Child(place++);
+    Image& icon = socket.At<Image>("IconBack/Icon");
+    socket.SetActive(index != SafeObject::kNoItem);
     icon.object().SetActive(index != SafeObject::kNoItem);
     if (index != SafeObject::kNoItem) icon.sprite = safe.availableItems.at(index)->itemIcon;
   }
