@@ -22,7 +22,8 @@ Plays the real game without a window, on a simulated 60 Hz clock. SCRIPT may be 
   --data-dir DIR   keep saves and preferences in DIR, not in a temporary folder
   --seed N         seed the random numbers
   --size WxH       the size of the screen, 1280x720 unless given
-  --language CODE  the device's language, "en" unless given
+  --language CODE  the device's language, "en" unless given; "zh_CN" for simplified Chinese, since a bare
+                   "zh" may be traditional and falls to English
 
 A script may give options of its own in a first line: "#! --scene TestDrom".
 )";

@@ -3,6 +3,7 @@
 #include "game/kit/localisation/qolt_localizator_text.h"
 #include "game/kit/localisation/qolt_localizator_text_list.h"
 #include "game/register.h"
+#include "game/state/achievements_bd.h"
 #include "runtime/scene/object_reader.h"
 #include "runtime/ui/place.h"
 #include "runtime/ui/text.h"
@@ -70,6 +71,30 @@ TEST_F(LabelFit, EveryDocumentPageFitsBothReadersInEveryLanguage) {
           ExpectToFit(*reader->documentText);
         }
       }
+    }
+  }
+}
+
+TEST_F(LabelFit, EveryAchievementFitsItsRowInEveryLanguage) {
+  RegisterGame();
+  QOLTLocalizator& localizator = *Spawn(R"(<Object use="services/Localizator"/>)").Get<QOLTLocalizator>();
+  Object menu;
+  ObjectReader::Apply(XmlElement::Load(Paths::Content() / "scenes/MainMenu.xml"), menu);
+  Object& list = menu.At("//AchievementsWindow//Content");
+  ObjectReader::Apply(XmlElement::Parse(R"(<Scene><Object use="windows/AchievementRow"/></Scene>)"), list);
+  const Object& row = list.Child(list.childCount() - 1);
+  ASSERT_TRUE(Place::Of(row).canvas);
+
+  const auto catalogue = Content::Get().CopyOf("state/Achievements");
+  const auto& achievements = catalogue->GetInChildren<AchievementsBD>()->achievements;
+  ASSERT_FALSE(achievements.empty());
+  for (int index = 0; index < kLanguageCount; ++index) {
+    localizator.SetGameLanguage(static_cast<Language>(index));
+    for (const Achievement& achievement : achievements) {
+      row.At<Text>("Name").text = achievement.GetName();
+      row.At<Text>("Descr").text = achievement.GetDescr();
+      ExpectToFit(row.At<Text>("Name"));
+      ExpectToFit(row.At<Text>("Descr"));
     }
   }
 }
