@@ -1,6 +1,7 @@
 #include "editor/frame/resources_panel.h"
 
 #include "editor/frame/engine.h"
+#include "editor/inspector/hierarchy_window.h"
 #include "editor/placement/designer_panel.h"
 #include "editor/placement/editor_level_layers.h"
 #include "editor/resources/editor_ambience_color.h"
@@ -26,9 +27,13 @@ void ResourcesPanel::Describe(Schema<ResourcesPanel>& schema) {
 
 void ResourcesPanel::SwitchPanel() { object().active() ? HidePanel() : ShowPanel(); }
 
+/// It fills the middle of the screen; the windows at the sides would hide its outer lists.
 void ResourcesPanel::ShowPanel() {
-  Engine::Instance()->designerPanel->HidePanel();
-  Engine::Instance()->levelLayersPanel->HideWindow();
+  Engine& engine = *Engine::Instance();
+  engine.designerPanel->HidePanel();
+  engine.levelLayersPanel->HideWindow();
+  engine.hierarchyWindow->HideWindow();
+  engine.ClearSelection();
   object().Show();
   headerButton->Child(0).Show();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/frame/camera_editor.h"
 #include "editor/frame/engine.h"
+#include "editor/frame/resources_panel.h"
 #include "editor/inspector/inspector.h"
 #include "editor/placement/editor_brush.h"
 #include "editor/placement/editor_level_layers.h"
@@ -63,6 +64,7 @@ void HierarchyWindow::OpenWindow() {
   object().Show();
   Engine::Instance()->brush->ClearBrush();
   Engine::Instance()->levelLayersPanel->HideWindow();
+  Engine::Instance()->resourcesPanel->HidePanel();
   headerButton->At("_active").Show();
 }
 

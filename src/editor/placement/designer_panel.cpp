@@ -2,6 +2,8 @@
 
 #include "editor/frame/engine.h"
 #include "editor/frame/resources_panel.h"
+#include "editor/inspector/hierarchy_window.h"
+#include "editor/inspector/inspector.h"
 #include "editor/placement/editor_brush.h"
 #include "editor/placement/editor_level_layers.h"
 #include "runtime/input/input.h"
@@ -45,11 +47,23 @@ void DesignerPanel::ShowPanel() {
   engine.ClearSelection();
   object().Show();
   headerButton->Child(0).Show();
+  MakeRoom(true);
 }
 
 void DesignerPanel::HidePanel() {
   object().Hide();
   headerButton->Child(0).Hide();
+  MakeRoom(false);
+}
+
+/// The hierarchy and the inspector reach down to the status bar at the sides, where they would hide the ends
+/// of the palette; while it is open, they end above it.
+void DesignerPanel::MakeRoom(bool open) {
+  const Rect& palette = *Get<Rect>();
+  const float bottom = palette.margin.bottom + (open ? palette.size.y : 0);
+  const Engine& engine = *Engine::Instance();
+  engine.hierarchyWindow->Get<Rect>()->margin.bottom = bottom;
+  engine.inspector->Get<Rect>()->margin.bottom = bottom;
 }
 
 void DesignerPanel::SwitchCategory(std::string_view name) {

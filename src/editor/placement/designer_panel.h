@@ -23,6 +23,7 @@ public:
   Ref<Object> headerButton;        ///< Its first child shows while the palette does.
 
 private:
+  void MakeRoom(bool open);
   void OnFrame() override;
 };
 

@@ -123,6 +123,19 @@ TEST_F(EditorFrame, KeysAreNoCommandsWhileAFieldHasTheKeyboard) {
   EXPECT_EQ(engine().dummyFloor->position().y, -1);
 }
 
+TEST_F(EditorFrame, TheResourcesPanelAndTheWindowsAtTheSidesTakeTurns) {
+  const Object &resources = engine().At("ResourcesPanel"), &hierarchy = engine().At("HierarchyWindow");
+  engine().SetSelector(Place("Floor"));
+  Press(Key::Tab);
+  Press(Key::F2);
+  EXPECT_TRUE(resources.active());
+  EXPECT_FALSE(hierarchy.active() || engine().At("Inspector").active() || engine().selectedGo);
+
+  Press(Key::Tab);
+  EXPECT_TRUE(hierarchy.active());
+  EXPECT_FALSE(resources.active());
+}
+
 TEST_F(EditorFrame, LevelInfoCountsObjectsByKind) {
   for (const auto* name : {"Credit", "Credit", "ShotgunAmmo"}) Place(name, "ITEMS");
   Place("Trigger", "INTERACT");

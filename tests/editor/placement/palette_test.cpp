@@ -1,3 +1,5 @@
+#include "editor/inspector/hierarchy_window.h"
+#include "editor/inspector/inspector.h"
 #include "editor/placement/designer_element_fab.h"
 #include "editor/placement/designer_panel.h"
 #include "editor/placement/editor_brush.h"
@@ -5,6 +7,7 @@
 #include "game/world/optimisation/optimization_component.h"
 #include "runtime/physics/collider.h"
 #include "runtime/render/mesh_view.h"
+#include "runtime/ui/scroll_view.h"
 #include "support/editor_input_test.h"
 
 namespace vt {
@@ -74,6 +77,25 @@ TEST_F(PaletteTest, KeysSwitchTheCategoryUnlessHotKeysAreOff) {
   engine().DisableHotkeys();
   Press(Key::Digit2);
   EXPECT_FALSE(Palette().At("//Viewport/Wall").active());
+}
+
+TEST_F(PaletteTest, MakesRoomForTheHierarchyAndTheInspector) {
+  engine().SetSelector(&Place("Crate"));
+  engine().hierarchyWindow->OpenWindow();
+  Step();
+  ASSERT_TRUE(Palette().active() && engine().inspector->object().active());
+
+  const DesignerPanel& palette = *engine().designerPanel;
+  for (const Object& button : palette.categoryContent->children())
+    EXPECT_TRUE(Interface::ReachablePoint(button)) << button.name;
+  const Object& shelf = palette.elementsParent->At("Viewport/Floor");
+  EXPECT_TRUE(Interface::ReachablePoint(shelf.Child(0)));
+  EXPECT_TRUE(Interface::ReachablePoint(Palette().At("Header/ButtonClose")));
+
+  engine().designerPanel->HidePanel();
+  Step();
+  const Area window = Place::Of(engine().inspector->object()).CanvasBounds();
+  EXPECT_FLOAT_EQ(window.min.y, Place::Of(Palette()).CanvasBounds().min.y);
 }
 
 TEST_F(PaletteTest, EveryGhostStandsStillAndLetsRaysThrough) {
