@@ -99,9 +99,11 @@ void RestoreHero(const PlayerFile& file) {
   hero.hp = file.hero.hp;
   hero.mp = file.hero.mp;
   hero.armor = file.hero.armor;
-  hero.currLevel = file.hero.level;
-  hero.currExp = file.hero.exp;
+  // The hero's level stops at the end of the table, where its gauge stays full.
+  const size_t levels = Common::Instance()->expToLevel.size();
+  hero.currLevel = WithinSteps(file.hero.level, levels + 1, "the hero's level");
   hero.expToLevel = Common::Instance()->GetExpToLevel(hero.currLevel);
+  hero.currExp = std::clamp(file.hero.exp, 0, hero.expToLevel);
   hero.hpUpgardeStep = std::min(file.hero.hpStep, Player::kLastStatStep);
   hero.energyUpgradeStep = std::min(file.hero.mpStep, Player::kLastStatStep);
   hero.armorUpgradeStep = std::min(file.hero.armorStep, Player::kLastStatStep);

@@ -7,6 +7,7 @@
 #include "game/state/achievements_bd.h"
 #include "game/state/audio_engine.h"
 #include "game/state/battle_arena_buildings_bd.h"
+#include "game/state/common.h"
 #include "game/state/documents_bd.h"
 #include "game/state/global_vars.h"
 #include "game/state/perks_bd.h"
@@ -313,6 +314,7 @@ TEST_F(SavedGameTest, WhatTheContentLacksIsSkippedAndTheRestLoads) {
   Tamper(1, "p.assets", R"(Ident="Evasion")", R"(Ident="Flight")");
   Tamper(1, "p.assets", R"(CapacityUpgrade="1")", R"(CapacityUpgrade="99")");
   Tamper(1, "p.assets", R"( Z="8")", "");
+  Tamper(1, "p.assets", R"(CurrLevel="3" Exp="9")", R"(CurrLevel="500" Exp="-7")");
   Tamper(1, kLevelFile, R"(Enemy ObjectID="1")", R"(Enemy ObjectID="3")");
   Tamper(1, kLevelFile, R"(GoName="Kesh" GoActive="True")", R"(GoName=".." GoActive="False")");
   Tamper(1, kLevelFile, R"("Base Layer" Show="True")", R"("Base Layer" Show="false")");
@@ -324,6 +326,8 @@ TEST_F(SavedGameTest, WhatTheContentLacksIsSkippedAndTheRestLoads) {
   EXPECT_EQ(Bag::Instance()->z, 0);
   EXPECT_EQ(Bag::Instance()->credit, 77);
   EXPECT_EQ(Hero().perksContainer->childCount(), 0);
+  EXPECT_EQ(Hero().currLevel, std::ssize(Common::Instance()->expToLevel));
+  EXPECT_EQ(Hero().currExp, 0);
   const Upgrade& capacity = Gun(WeaponSlot::kShotgun).capacityUpgrades;
   EXPECT_EQ(capacity.currUpgradeStep, std::ssize(capacity.values) - 1);
   EXPECT_TRUE(Hub().At("//Doomed").activeInScene() && Hub().At("//Chest").activeInScene());
