@@ -2,6 +2,7 @@
 
 #include "game/world/optimisation/optimization_component.h"
 #include "game/world/props/color_variations.h"
+#include "game/world/props/game_light.h"
 #include "runtime/render/light.h"
 #include "runtime/render/mesh_view.h"
 #include "runtime/scene/scene.h"
@@ -25,6 +26,8 @@ void BattleArenaLight::Prepare() {
     object().Remove(*sleeper);
   }
   object().Remove(own);
+  // The light shows the arena's state as well, and its own blinking or pulsing would fight that.
+  if (const auto light = Get<GameLight>(); light && light->sourceLight == _pool) object().Remove(*light);
 }
 
 void BattleArenaLight::Signal(Behaviour behaviour, Color color) {

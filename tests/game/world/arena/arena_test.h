@@ -24,6 +24,8 @@ protected:
         <Object name="Lamp" layer="1">
           <GameObjectLayer objectId="5"/><BoxCollider trigger="true"/><MeshView/>
           <ColorVariations targetMaterial="." colors="cyan" behaviourType="PingPong"/><OptimizationObject ColorVariations="true"/>
+          <GameLight sourceLight="Light" colors="cyan" behaviourType="PingPong" behaviourSpeed="3"/>
+          <Object name="Light"><Light/></Object>
         </Object>
       </Edit>
       <Edit path="OTHER">

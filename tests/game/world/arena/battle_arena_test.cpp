@@ -7,6 +7,7 @@
 #include "game/world/interact/door.h"
 #include "runtime/audio/sound_source.h"
 #include "runtime/core/lists.h"
+#include "runtime/render/light.h"
 #include "runtime/render/mesh_view.h"
 
 namespace vt {
@@ -69,6 +70,19 @@ TEST_F(BattleArenaTest, LocksInCountsDownSpawnsOnTimeAndOpensAtTheLastKill) {
   EXPECT_FALSE(LevelEngine::Instance()->arenaBattleProcess || socket->ui->active());
   Pass(1);
   EXPECT_EQ(Lamp(), BattleArenaLight::greenColor);
+}
+
+TEST_F(BattleArenaTest, TheLampsOwnLightShinesInTheArenasColours) {
+  LayWithOneEnemy();
+  const Light& light = level->At<Light>("//Lamp/Light");
+  Visit(kTrigger);
+  for (int frame = 0; frame < 20; ++frame) {
+    Step(1);
+    ASSERT_EQ(light.color, Lamp()) << "frame " << frame;
+  }
+  Win();
+  Pass(1);
+  EXPECT_EQ(light.color, BattleArenaLight::greenColor);
 }
 
 TEST_F(BattleArenaTest, TheTriggerIsUsedOnlyOnceTheArenaIsWonAndStartsItOnce) {
