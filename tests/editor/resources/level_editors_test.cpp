@@ -186,6 +186,19 @@ TEST_F(LevelEditorsTest, ArenaEnemiesFollowTheSpawnPoints) {
   EXPECT_EQ(Label(Rows("Arenas").At("arena_0/_enemies")), "Enemies: 2");
 }
 
+TEST_F(LevelEditorsTest, AnEnemyOfAKindThatIsNotListedTakesTheOneThatIsChosen) {
+  BattleArena& arena = OpenNewArena();
+  Click(Ui("ArenaEditor//ButtonConfirm"));
+  arena.spawnPoints.emplace_back().pointIdent = "west";
+  arena.enemies.push_back({.enemy = "Enemy9"});
+  Click(Rows("Arenas").Child(0));
+  const Object& row = Rows("ENEMIES").Child(0);
+  EXPECT_EQ(row.At<Dropdown>("DropdownEnemy").chosen(), "Enemy1");
+  EXPECT_EQ(arena.enemies[0].enemy, "Enemy9") << "showing the row changes nothing";
+  Choose(row.At("DropdownEnemy"), "Enemy1");
+  EXPECT_EQ(arena.enemies[0].enemy, "Enemy1");
+}
+
 TEST_F(LevelEditorsTest, AnArenaIsFoundAgainAsItWasTyped) {
   const BattleArena& arena = OpenNewArena();
   Enter(Ui("MAIN/Ident/Input"), "pit");
