@@ -29,7 +29,11 @@ void CameraWallDetector::ApplyObjTransparent(Object& target) {
 }
 
 void CameraWallDetector::RemoveObjTransparent(Object& target) {
-  if (std::erase(transparentObjs, Ref<Object>(target)) > 0) Refresh(target);
+  // One entry for each of its colliders that came in: it stays see-through while another one touches.
+  const auto entry = std::ranges::find(transparentObjs, Ref<Object>(target));
+  if (entry == transparentObjs.end()) return;
+  transparentObjs.erase(entry);
+  Refresh(target);
 }
 
 void CameraWallDetector::RemoveAllObjTransparents() {

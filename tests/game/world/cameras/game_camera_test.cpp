@@ -62,6 +62,17 @@ TEST_F(GameCameraTest, AModelInsideTwoSeeThroughObjectsGetsItsOwnLookBack) {
   EXPECT_FALSE(SeeThrough(inner));
 }
 
+TEST_F(GameCameraTest, ADoorFrameStaysSeeThroughWhileAnyOfItsVolumesHidesTheHero) {
+  const Object& door = Spawn(R"(<Object use="interact/Door" pos="0 0 -1"/>)");
+  const Object& frame = door.At("Frame");
+  PutHeroAt({1.5f, 0, 0});  // The camera looks past a post and under the lintel.
+  ASSERT_TRUE(SeeThrough(frame));
+  PutHeroAt({1, 0, 0});  // Under the lintel alone.
+  EXPECT_TRUE(SeeThrough(frame));
+  PutHeroAt({0, 0, 3});
+  EXPECT_FALSE(SeeThrough(frame));
+}
+
 TEST_F(GameCameraTest, AGateSwitchesThereAndBack) {
   const Object& zone = Spawn(R"(<Object pos="10 0 0">
       <Object name="Point" pos="0 2 -6"><CameraPoint ident="hall"/><Object/></Object>
