@@ -18,7 +18,6 @@ Plays the real game without a window, on a simulated 60 Hz clock. SCRIPT may be 
 
   --editor         run the level editor, on a copy of the story's level project
   --scene NAME     start in that scene
-  --scenes DIR     play the scenes in DIR, which lies beside the script, in place of those of the same names
   --data-dir DIR   keep saves and preferences in DIR, not in a temporary folder
   --seed N         seed the random numbers
   --size WxH       the size of the screen, 1280x720 unless given
@@ -40,22 +39,11 @@ void TakeOptions(CommandLine& line, Session::Options& options) {
   }
 }
 
-/// Makes a content folder of links to the real one, but for the scenes given.
-void ReplaceScenes(const Path& scenes, const Path& content) {
-  namespace fs = std::filesystem;
-  for (const fs::directory_entry& entry : fs::directory_iterator(Paths::Content())) {
-    if (entry.path().filename() != "scenes") fs::create_symlink(entry, content / entry.path().filename());
-  }
-  fs::copy(scenes, content / "scenes");
-  fs::copy(Paths::Content() / "scenes", content / "scenes",
-           fs::copy_options::recursive | fs::copy_options::skip_existing);
-}
-
 int Drive(CommandLine line) {
   if (line.AnswerQuestions("veltrane-drive", std::string(kHelp) + "\n" + Script::CommandHelp()))
     return EXIT_SUCCESS;
 
-  const TemporaryFolder temporary, content;
+  const TemporaryFolder temporary;
   Paths::SetData(line.TakeOption("--data-dir").value_or(temporary.path()));
 
   const auto file = line.TakeLast();
@@ -66,10 +54,6 @@ int Drive(CommandLine line) {
   Session::Options options{.program = &GameProgram()};
   for (CommandLine given : {CommandLine(script.options()), line}) {
     TakeOptions(given, options);
-    if (const auto scenes = given.TakeOption("--scenes")) {
-      options.content = content.path();
-      ReplaceScenes(Path(*file).parent_path() / *scenes, options.content);
-    }
     given.Finish();
   }
 

@@ -34,7 +34,7 @@ bool Session::PassUntil(float seconds, FunctionRef<bool()> done) {
 }
 
 void Session::NewWorld() {
-  _world.emplace(World::Options{.content = _options.content, .seed = _options.seed++});
+  _world.emplace(World::Options{.seed = _options.seed++});
   Screen::Get().size = _options.size;
   Device::Get().simulatedLanguage = _options.language;
 }

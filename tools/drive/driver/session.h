@@ -17,7 +17,6 @@ public:
   struct Options {
     const Program* program = nullptr;
     std::string scene;  ///< The program's first scene when empty.
-    Path content = Paths::Content();
     std::string language = "en";
     uint64_t seed = 1;
     glm::ivec2 size{1280, 720};

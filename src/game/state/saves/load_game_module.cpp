@@ -95,6 +95,7 @@ bool LoadGameModule::LoadGameSlot(int slot) {
     Log::Warning("Loading failed: {}", error.what());
     return Refuse(kLoadFailedText);
   }
+  Get<SaveGameModule>()->OwnWholeWorkingCopy();
   LoadProvider(game->player);
   return true;
 }
@@ -149,11 +150,13 @@ int LoadGameModule::GetLastWriteSlotForContinue() const {
 // Floors
 
 bool LoadGameModule::HasSaveFileForTargetLevel(std::string_view sceneName) const {
-  return SaveFolder::WorkingCopy().Has(SaveFolder::LevelFileName(sceneName));
+  const std::string name = SaveFolder::LevelFileName(sceneName);
+  return Get<SaveGameModule>()->OwnsWorkingFile(name) && SaveFolder::WorkingCopy().Has(name);
 }
 
 template <class File>
 void LoadGameModule::RestoreFrom(std::string_view fileName, void (*restore)(const File&)) {
+  if (!Get<SaveGameModule>()->OwnsWorkingFile(fileName)) return;
   try {
     if (const auto file = ReadIfPresent<File>(SaveFolder::WorkingCopy().FileOf(fileName))) restore(*file);
   } catch (const std::exception& error) {

@@ -53,7 +53,13 @@ void SaveGameModule::Describe(Schema<SaveGameModule>& schema) {
 void SaveGameModule::OnCreate() {
   for (int slot = 0; slot < SaveFolder::kSlotCount; ++slot)
     Guard([slot] { SaveFolder::Slot(slot).Repair(); });
-  SaveFolder::WorkingCopy().Replace({});
+  try {
+    SaveFolder::WorkingCopy().Replace({});
+  } catch (const std::exception& error) {
+    // A folder that cannot be written; what the last game left in it must not pass for this one's.
+    Log::Warning("The working copy could not be emptied: {}", error.what());
+    _ownFiles.emplace();
+  }
 }
 
 void SaveGameModule::OnFrame() {
@@ -84,8 +90,10 @@ bool SaveGameModule::WriteSlot(int slot) {
     if (Player::Instance()->dead()) Fail("the hero is dead");
     SavePlayer();
     SaveLevel();
+    SaveFiles files = SaveFolder::WorkingCopy().Read();
+    std::erase_if(files, [this](const auto& file) { return !OwnsWorkingFile(file.first); });
     // Read back first: what could not be loaded must not take the place of what can.
-    SaveFolder::Slot(slot).Replace(SavedGame(SaveFolder::WorkingCopy()).files);
+    SaveFolder::Slot(slot).Replace(SavedGame(SaveFolder::WorkingCopy(), std::move(files)).files);
   });
   if (!saved) return false;
   if (slot != kCheckpointSlot)
@@ -98,12 +106,17 @@ void SaveGameModule::SavePlayer() {
   PlayerFile file;
   CaptureStores(file);
   CaptureHero(file);
-  SaveFolder::WorkingCopy().Write(SaveFolder::kPlayerFile, SaveDocument::Write(std::move(file)));
+  WriteWorkingFile(std::string(SaveFolder::kPlayerFile), SaveDocument::Write(std::move(file)));
 }
 
 void SaveGameModule::SaveLevel() {
-  SaveFolder::WorkingCopy().Write(SaveFolder::LevelFileName(Scenes::Get().activeName()),
-                                  SaveDocument::Write(GenerateLevelSaveData()));
+  WriteWorkingFile(SaveFolder::LevelFileName(Scenes::Get().activeName()),
+                   SaveDocument::Write(GenerateLevelSaveData()));
+}
+
+void SaveGameModule::WriteWorkingFile(const std::string& name, const std::string& bytes) {
+  SaveFolder::WorkingCopy().Write(name, bytes);
+  if (_ownFiles) _ownFiles->insert(name);
 }
 
 void SaveGameModule::SaveAchievements() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "runtime/scene/component.h"
 
@@ -28,14 +31,25 @@ public:
   /// For when the game that asked for them is given up.
   void DropWaitingSaves() { _waitingSlots.clear(); }
 
+  /// Whether a file of the working copy belongs to the current game. All do, unless the working copy could
+  /// not be emptied when the game began: then what it held is another game's, and only what is written since
+  /// counts.
+  bool OwnsWorkingFile(std::string_view name) const { return !_ownFiles || _ownFiles->contains(name); }
+  /// For when a slot has replaced the working copy as a whole.
+  void OwnWholeWorkingCopy() { _ownFiles.reset(); }
+
 private:
   void OnCreate() override;
   void OnFrame() override;
 
   bool WriteSlot(int slot);
   void WriteWaitingSlots();
+  void WriteWorkingFile(const std::string& name, const std::string& bytes);
 
   std::set<int> _waitingSlots;
+  /// The names of the files that the game has written, kept only while the working copy is not wholly its
+  /// own.
+  std::optional<std::set<std::string, std::less<>>> _ownFiles;
 };
 
 }  // namespace vt

@@ -4,7 +4,7 @@
 
 namespace vt {
 
-SavedGame::SavedGame(const SaveFolder& folder) : files(folder.Read()) {
+SavedGame::SavedGame(const SaveFolder& folder, SaveFiles read) : files(std::move(read)) {
   for (const auto& [name, bytes] : files) {
     if (name == SaveFolder::kPlayerFile)
       player = SaveDocument::Read<PlayerFile>(bytes, folder.FileOf(name));

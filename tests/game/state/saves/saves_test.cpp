@@ -416,6 +416,30 @@ TEST_F(SavedGameTest, TheWorkingCopyCarriesTheHeroToTheNextFloorAndEndsWithTheGa
               HasSubstr(R"(<Achievement Ident="kill_500" Progress="4" />)"));
 }
 
+TEST_F(SavedGameTest, AWorkingCopyThatCannotBeEmptiedAtLaunchIsNoPartOfTheNewGame) {
+  Hero().hp = 41;
+  ASSERT_TRUE(Saver().SaveGameInCache());
+  const SaveFolder working = SaveFolder::WorkingCopy();
+  working.Write("Elsewhere.assets", *Files::Read(working.FileOf(kLevelFile)));
+  {
+    const FaultyDisk readOnly(0, FaultyDisk::After::Dies);
+    Relaunch();
+    EXPECT_TRUE(readOnly.Struck());
+  }
+  ASSERT_TRUE(working.Has(kLevelFile));
+  EXPECT_FALSE(Loader().HasSaveFileForTargetLevel(kScene));
+  Enter();
+  EXPECT_EQ(Hero().hp, 100);
+
+  // What the new game writes is its own, and only that goes into a slot.
+  Hero().hp = 52;
+  ASSERT_TRUE(Saver().SaveGame(1));
+  EXPECT_FALSE(FilesOf(1).contains("Elsewhere.assets"));
+  EXPECT_TRUE(Loader().HasSaveFileForTargetLevel(kScene));
+  Enter();
+  EXPECT_EQ(Hero().hp, 52);
+}
+
 TEST_F(SavedGameTest, ASaveWaitsForTheRestoresAndForADialoguesEvent) {
   Hero().hp = 41;
   Saver().SaveGameInCache();
