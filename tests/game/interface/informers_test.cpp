@@ -94,6 +94,7 @@ TEST_F(Informers, MainQuestsStandOnTopAndEachQuestIsListedOnce) {
 
   List("power", Kind::MainQuest);
   List("power", Kind::MainQuest);
+  for (int again = 0; again < 3; ++again) List("album", Kind::SideQuest);
   Hud().questsPanel->RemoveInformer("album");
   List("album", Kind::SideQuest, Status::ReadyToComplete);
   EXPECT_EQ(Listed(), "power:! fuel/2:! album:Complete ");

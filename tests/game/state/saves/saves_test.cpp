@@ -488,6 +488,23 @@ TEST_F(SavedGameTest, AchievementsAreReadAsWrittenAndADamagedFileIsSetAside) {
   EXPECT_EQ(Files::Read(Base() / "a.assets.damaged"), "<Achievements><Achie");
 }
 
+TEST_F(SavedGameTest, AchievementsCutShortOnTheDiskKeepTheirLastWholeFile) {
+  Saver().SaveAchievements();
+  const Path file = SaveFolder::AchievementsFile();
+  const std::optional<std::string> old = Files::Read(file);
+  ASSERT_THAT(old, testing::Optional(HasSubstr("first_blood")));
+  AchievementsBD::Instance()->achievements.at(0).currProgress += 3;
+  for (int call = 0;; ++call) {
+    std::optional<FaultyDisk> disk(std::in_place, call, FaultyDisk::After::Dies);
+    Saver().SaveAchievements();
+    if (!disk->Struck()) break;
+    const std::string struck = disk->calls[call];
+    disk.reset();
+    EXPECT_EQ(Files::Read(file), old) << struck;
+  }
+  EXPECT_NE(Files::Read(file), old);
+}
+
 TEST(LevelSaveFileTest, StoryObjectsKeepOnlyTheValuesOfTheirKind) {
   LevelSaveFile file;
   file.specials = {{.name = "a", .used = true},

@@ -52,6 +52,7 @@ TEST_F(Teleports, GoToTheStationThatWasChosenAtTheConfirmation) {
 
   Tap(window.confirmButton->object());
   window.SelectTeleport(0, here);
+  window.ConfirmTeleport();  // A second confirmation, of another station, changes nothing.
   Pass(1.5f);
   EXPECT_THAT(Hero().object().position(), IsNear(Vec3(20, 0, 0), 0.2f));
   EXPECT_EQ(hub.currAmbienceColorIdent, "Dark");

@@ -1,6 +1,7 @@
 #include "game/interface/windows/level_up_window.h"
 #include "game/state/common.h"
 #include "game/state/perks_bd.h"
+#include "game/world/player/enemy_detector.h"
 #include "game/world/player/perks/player_perk.h"
 #include "hero_test.h"
 
@@ -99,6 +100,8 @@ TEST_F(PlayerTest, ForgetsEnemiesThatAreHiddenOrDead) {
   front.object().Hide();
   Step(2);
   front.object().Show();
+  Step(2);
+  EXPECT_EQ(hero->enemyDetector->nearby().size(), 2) << "Coming back into range, it is not listed twice.";
   Pass(0.3f);
   front.object().Hide();
   Pass(0.3f);

@@ -158,6 +158,21 @@ TEST_F(ProjectileTest, ABlastHurtsEachEnemyOnceUnlessAWallShieldsIt) {
   EXPECT_EQ(Vec3(DamageTo(struck), DamageTo(beside), DamageTo(shielded)), Vec3(10, 10, 0));
 }
 
+TEST_F(ProjectileTest, ABlastThatStartsInsideAnEnemyHurtsItOnce) {
+  // From inside, no ray meets the body; and a head that is a body of its own must not make it count twice.
+  for (const std::string_view head : {"", R"(<SphereCollider center="0 1.6 0" radius=".3"/>)"}) {
+    Enemy& hugger =
+        *Spawn(fmt::format(R"(<Object use="Enemy/Enemy1" pos="10 0 5">{}</Object>)", head)).Get<Enemy>();
+    Step(2);
+    hugger.hp = kDummyHealth;
+    hugger.isWork = false;
+    Launch("player/Rocket", {10, 1, 5}, kForward);
+    Pass(1);
+    EXPECT_EQ(DamageTo(hugger), 10) << head;
+    hugger.Death();
+  }
+}
+
 TEST_F(ProjectileTest, ABlastSparesTheHeroOnlyOnceHeHasMasteredTheLauncher) {
   Wall({0, 1, 2}, {4, 2, 0.4f});
   for (int i = 0; i < 2; ++i) {
