@@ -27,6 +27,7 @@
 #include "game/world/player/weapons/weapon.h"
 #include "runtime/animation/animator.h"
 #include "runtime/animation/hand_pose.h"
+#include "runtime/device/preferences.h"
 #include "runtime/scene/scene.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/button.h"
@@ -68,9 +69,11 @@ void OfferMenus(bool offered) {
   main.At<Button>("[WINDOWS]/PauseMenu/Window/ButtonSaveGame").interactable = offered;
 }
 
+/// The small button comes back only for a player who has not switched it off in the settings.
 void OfferAttackButtons(bool offered) {
   GameUI::Instance()->attackButtonMain->SetActive(offered);
-  GameUI::Instance()->attackButtonMini->SetActive(offered);
+  GameUI::Instance()->attackButtonMini->SetActive(offered &&
+                                                  Preferences::GetInt("mini_attack_button", 1) != 0);
 }
 
 void GiveWeapon(int slot) {

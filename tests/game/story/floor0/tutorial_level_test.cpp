@@ -13,6 +13,7 @@
 #include "game/world/interact/monitor_for_door.h"
 #include "game/world/npc/npc.h"
 #include "runtime/audio/sound_source.h"
+#include "runtime/device/preferences.h"
 #include "runtime/navigation/navigation.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/interface.h"
@@ -69,6 +70,21 @@ TEST_F(FirstFloor, NoMenuOpensBeforeTheFirstWeapon) {
   ReadOn();
   Pass(0.5f);
   EXPECT_EQ(reachable(), 4);
+}
+
+TEST_F(FirstFloor, TheAttackLessonKeepsTheSmallButtonThatThePlayerSwitchedOff) {
+  for (const bool wanted : {false, true}) {
+    SCOPED_TRACE(wanted ? "wanted" : "switched off");
+    Preferences::SetInt("mini_attack_button", wanted ? 1 : 0);
+    Enter();
+    PassTheOpening();
+    Story().GetFirstWeapon();
+    ReadOn();
+    EXPECT_FALSE(Hud().attackButtonMain->active() || Hud().attackButtonMini->active());
+    Story().ShowButtonAttackNotification();
+    EXPECT_TRUE(Hud().attackButtonMain->active());
+    EXPECT_EQ(Hud().attackButtonMini->active(), wanted);
+  }
 }
 
 TEST_F(FirstFloor, ARejectedCallRingsAgainAndOnlyAnUnbrokenScanOpensTheDoor) {
