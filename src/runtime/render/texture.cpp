@@ -24,16 +24,19 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
       std::ssize(pixels) < rowBytes * height) {
     throw std::out_of_range("the block does not fit the texture");
   }
+  if (_handle) {
+    _waiting.push_back({x, y, width, height, {pixels.begin(), pixels.begin() + rowBytes * height}});
+    return;
+  }
   for (int row = 0; row < height; ++row) {
     std::copy_n(pixels.data() + row * rowBytes, rowBytes,
                 _pixels.data() + ((y + row) * _width + x) * BytesPerPixel());
   }
-  _staleBegin = _staleEnd > _staleBegin ? std::min(_staleBegin, y) : y;
-  _staleEnd = std::max(_staleEnd, y + height);
 }
 
 unsigned Texture::Bind(int unit) const {
   const bool coverage = _format == Format::Coverage;
+  const GLenum layout = coverage ? GL_RED : GL_RGBA;
   glActiveTexture(GL_TEXTURE0 + unit);
   if (_handle) {
     glBindTexture(GL_TEXTURE_2D, _handle);
@@ -49,15 +52,19 @@ unsigned Texture::Bind(int unit) const {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
       }
     }
-    _staleBegin = 0;
-    _staleEnd = _pixels.empty() ? 0 : _height;
+    if (!_pixels.empty()) {
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, layout, GL_UNSIGNED_BYTE, _pixels.data());
+      std::vector<std::uint8_t>().swap(_pixels);  // The device's copy is enough.
+    }
   }
-  if (_staleEnd > _staleBegin) {
+  if (!_waiting.empty()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin,
-                    coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    _pixels.data() + _staleBegin * _width * BytesPerPixel());
-    _staleBegin = _staleEnd = 0;
+    for (const Block& block : _waiting) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, layout, GL_UNSIGNED_BYTE,
+                      block.pixels.data());
+    }
+    std::vector<Block>().swap(_waiting);
   }
   return _handle;
 }

@@ -8,7 +8,8 @@
 
 namespace vt {
 
-/// Pixels to draw with. They reach the graphics device when first drawn, so making one needs no window.
+/// Pixels to draw with. They reach the graphics device when first drawn, so making one needs no window; from
+/// then on the device holds the only copy.
 class Texture {
 public:
   enum class Format {
@@ -25,24 +26,30 @@ public:
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  /// Until the texture is first drawn; empty after.
   std::span<const std::uint8_t> Pixels() const { return _pixels; }
 
   /// Replaces a block with tightly packed rows. Row y is found at the texture coordinate v = y / height.
+  /// Once the device holds the texture, only the block waits for it.
   void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
   /// Brings the device's copy up to date and makes it the texture of that unit. For the renderer.
   unsigned Bind(int unit) const;
 
 private:
+  struct Block {
+    int x, y, width, height;
+    std::vector<std::uint8_t> pixels;
+  };
+
   int BytesPerPixel() const;
 
   int _width;
   int _height;
   Format _format;
-  std::vector<std::uint8_t> _pixels;
+  mutable std::vector<std::uint8_t> _pixels;  ///< The whole texture, until the device has it.
+  mutable std::vector<Block> _waiting;        ///< Written since the device last saw the texture.
   mutable unsigned _handle = 0;
-  mutable int _staleBegin = 0;  ///< The rows that the device has not seen yet.
-  mutable int _staleEnd = 0;
 };
 
 /// A piece of a texture. `uv.min` is drawn at the bottom left, so rows stored top first have min.y > max.y.

@@ -118,6 +118,19 @@ TEST_F(RendererTest, PicturesComeOutTheRightWayUp) {
   EXPECT_EQ(Pixel(32, 8), "black");
 }
 
+TEST_F(RendererTest, ABlockWrittenToADrawnTextureShowsBesideWhatWasThere) {
+  Texture texture(2, 1, Texture::Format::Rgba);
+  const std::array<std::uint8_t, 4> red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  texture.Write(0, 0, 1, 1, red);
+  Sketch sketch([&](DrawList& list) { list.Picture(kWhole, {&texture}, kWhite); });
+  EXPECT_EQ(Pixel(16, 32), "red");
+  EXPECT_EQ(Pixel(48, 32), "black");
+
+  texture.Write(1, 0, 1, 1, blue);
+  EXPECT_EQ(Pixel(48, 32), "blue");
+  EXPECT_EQ(Pixel(16, 32), "red");
+}
+
 TEST_F(RendererTest, ATemplatesPortraitIsFramedOnAClearGround) {
   UseContent({{"templates/a.xml", R"(<Templates><Object name="Ball" pos="90 7 0">
                                        <MeshView><Sphere size=".1" color="#00ff00" emit="1"/></MeshView>
