@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "arena_fight.h"
 #include "bench.h"
 #include "game/launch.h"
@@ -19,6 +21,13 @@ constexpr float kLoadingBarSeconds = 6;  ///< In which a sound card plays out wh
 double Mebibytes(std::string_view kind) {
   const std::string status = Files::Read("/proc/self/status").value();
   return std::stod(status.substr(status.find(kind) + kind.size() + 1)) / 1024;
+}
+
+/// What the game and its libraries have been handed by the allocator and not given back. Unlike "VmRSS", it
+/// does not count the free pages that the heap keeps for later, which come and go by a mebibyte or two.
+double HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// All that the elevator sets off but the bar's waiting: the old floor is saved and dropped, and the new one
@@ -45,13 +54,17 @@ void BenchFloors() {
   DrawFrame();
   Report("floor_load_ms", TimeRide(session, "Floor1"), "ms");
 
-  const double held = Mebibytes("VmRSS");
+  // The first return still fills caches that are sized by the content, such as a page of pictures first
+  // drawn on a restored floor; the growth is what the rides after it add.
   std::vector<double> returns;
+  TimeRide(session, "Floor0");
+  returns.push_back(TimeRide(session, "Floor1"));
+  const double held = HeapInUse();
   for (int i = 0; i < kRoundTrips; ++i) {
     TimeRide(session, "Floor0");
     returns.push_back(TimeRide(session, "Floor1"));
   }
-  const double growth = Mebibytes("VmRSS") - held;
+  const double growth = HeapInUse() - held;
   Report("floor_return_ms", Median(returns), "ms");
 
   const auto save = [] {
