@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kCardReadingTime = 1;
 constexpr float kAdvertDelay = 0.5f;  ///< After the opening; the view closes as long again after that.
+constexpr float kRefusalTime = 1.5f;  ///< How long a lock that has nothing to offer is shown.
 
 /// A key card, and how the terminal shows it.
 struct CardKind {
@@ -78,6 +79,7 @@ void MonitorForDoor::PrepareObject() {
 void MonitorForDoor::OnInteract() {
   if (!OpenView()) return;
   if (screenType == ScreenType::CardLock && !_cardInserted) OfferCardSlot();
+  if (screenType == ScreenType::BiometricLock) Refuse();
   LevelEngine::SendEvent(interactCustomEvent);
 }
 
@@ -173,6 +175,13 @@ Routine MonitorForDoor::ReadCard() {
   UI->At("CardScreen/ButtonInsertCard").Hide();
   co_await Seconds(kCardReadingTime);
   Unlock({"CardText"});
+}
+
+// A biometric lock has no screen and nothing here opens it, so the hero is let go rather than held for good.
+Routine MonitorForDoor::Refuse() {
+  co_await Seconds(kRefusalTime);
+  AudioEngine::Instance()->PlaySound("TerminalError");
+  OnEndInteract();
 }
 
 Routine MonitorForDoor::CloseAfterOpening() {

@@ -55,6 +55,7 @@ private:
   void Unlock(std::initializer_list<std::string_view> doneWith);
 
   Routine ReadCard();
+  Routine Refuse();
   Routine CloseAfterOpening();
 
   bool _cardInserted = false;

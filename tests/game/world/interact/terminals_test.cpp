@@ -108,6 +108,16 @@ TEST_F(Terminals, RestoredCustomTerminalCallsItsScript) {
   EXPECT_TRUE(GateIsOpen());
 }
 
+TEST_F(Terminals, ABiometricLockShowsItselfAndLetsTheHeroGo) {
+  DoorTerminal(R"(MonitorForDoor.screenType="BiometricLock")");
+  Pass(1);
+  Use();
+  EXPECT_TRUE(InCloseUp() && HeroIsLocked());
+  Pass(2);
+  EXPECT_FALSE(InCloseUp() || HeroIsLocked());
+  EXPECT_FALSE(GateIsOpen());
+}
+
 TEST_F(Terminals, FingerScanStartsOverWhenThePadIsReleased) {
   MonitorFingerScan& scanner =
       Approach<MonitorFingerScan>("FingerScanTerminal", R"(MonitorFingerScan.targetDoorIdent="gate")");
