@@ -36,10 +36,13 @@ double MedianMilliseconds(int runs, FunctionRef<void()> work) {
   return Median(times);
 }
 
+void FinishFrame() { glFinish(); }
+
 void DrawFrame() {
   static const Window window(Window::Mode::Hidden);
+  FinishFrame();
   Renderer::Get().Draw(window.size().x, window.size().y);
-  glFinish();
+  Renderer::Get().HandOver();
 }
 
 void RunApart(std::string_view benchmark) {

@@ -17,8 +17,11 @@ inline double Median(std::vector<double> values) { return Percentile(std::move(v
 /// The median time of `work`, after a few runs that warm it up.
 double MedianMilliseconds(int runs, FunctionRef<void()> work);
 
-/// Draws the world at 1280 x 720 in a hidden window, and waits for the last pixel.
+/// Draws the world at 1280 x 720 in a hidden window as the game's loop does: it first waits for the last
+/// pixel of the frame before, which showing that frame would, and hands the new one over to be filled.
 void DrawFrame();
+/// Waits for the last pixel of the frame drawn.
+void FinishFrame();
 
 /// Starts this program anew for one benchmark and waits for its end. Throws when it fails.
 void RunApart(std::string_view benchmark);

@@ -41,6 +41,7 @@ double TimeRide(Session& session, const std::string& floor) {
     if (!session.PassUntil(kLongestRestore, [] { return LoadGameModule::Instance()->FloorIsRestored(); }))
       Fail("{} was not restored", floor);
     DrawFrame();
+    FinishFrame();
   });
 }
 

@@ -30,14 +30,17 @@ constexpr std::string_view kHelp = R"([OPTION]...
   --help          show this text
 )";
 
+/// A frame is shown once the next step is done, so that the device fills it while the game works on.
 void RunFrames(Window& window, World& world) {
   Clock::time_point previous = Clock::now();
+  bool drawn = false;
   while (!Device::Get().quitAsked) {
     const Clock::time_point begun = Clock::now();
     window.Exchange();
     world.Step(std::min(Duration(begun - previous).count(), kLongestFrame));
+    if (std::exchange(drawn, true)) window.Present();
     Renderer::Get().Draw(Screen::Get().size.x, Screen::Get().size.y);
-    window.Present();
+    Renderer::Get().HandOver();
 
     // Not every display waits for its refresh.
     const Duration period(1.0f / static_cast<float>(std::max(Screen::Get().targetFrameRate, 1)));

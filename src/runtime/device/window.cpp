@@ -5,6 +5,9 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,6 +39,13 @@ void KeepLibrariesLoaded() {
       },
       &names);
   for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// A software device fills pixels on a thread a core; one core is left to the game, which works on while the
+/// frame before is filled. A choice made by the user stands.
+void LeaveTheGameACore() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores > 2) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), false);
 }
 
 void StartVideo(Window::Mode mode) {
@@ -71,6 +81,7 @@ struct Window::Platform {
 Window::Window(Mode mode, glm::ivec2 size, const std::string& title)
     : _platform(std::make_unique<Platform>()) {
   KeepFreedMemory();
+  LeaveTheGameACore();
   StartVideo(mode);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -42,6 +42,25 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
     glGetProgramInfoLog(_handle, sizeof message, nullptr, message);
     Log::Error("A shader does not link: {}", message);
   }
+
+  GLint count = 0;
+  glGetProgramiv(_handle, GL_ACTIVE_UNIFORMS, &count);
+  for (GLuint i = 0; i < static_cast<GLuint>(count); ++i) {
+    char name[256] = "";
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(_handle, i, sizeof name, nullptr, &size, &type, name);
+    std::string_view plain = name;
+    if (plain.ends_with("[0]")) plain.remove_suffix(3);
+    _places.emplace_back(plain, glGetUniformLocation(_handle, name));
+  }
+}
+
+GLint Program::Find(std::string_view name) const {
+  for (const auto& [known, place] : _places) {
+    if (known == name) return place;
+  }
+  return -1;  // Compiled away, and setting it does nothing.
 }
 
 void Attribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset, int divisor) {

@@ -5,7 +5,10 @@
 #include <GLES3/gl3.h>
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/math.h"
 
@@ -32,9 +35,11 @@ public:
   }
 
 private:
-  GLint Find(const char* name) const { return glGetUniformLocation(_handle, name); }
+  /// Asking the device for a place by name costs more than setting it.
+  GLint Find(std::string_view name) const;
 
   GLuint _handle;
+  std::vector<std::pair<std::string, GLint>> _places;  ///< Of the uniforms in use, by name.
 };
 
 /// Owns one named object of the device.

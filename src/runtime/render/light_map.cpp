@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/parallel.h"
+
 namespace vt {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr float kLongestShadow = 2;  // In heights of what casts it.
 constexpr float kBaseReach = 0.9f;   // How far the ground darkens round an occluder,
 constexpr float kBaseShade = 0.6f;   // and by how much at its foot.
 constexpr float kConeSoftness = 0.45f;
+constexpr int kRowsAJob = 16;
 
 /// An angle from 0 to 4 that needs no trigonometry: the distance walked round a unit diamond.
 float DiamondAngle(Vec2 v) {
@@ -185,16 +188,24 @@ void LightMap::ShadeBases() {
   }
 }
 
-void LightMap::Add(const LightPool& pool, Vec3 color) {
-  const glm::ivec2 offset = pool.Corner() - _corner;
-  const glm::ivec2 first = glm::max(-offset, 0);
-  const glm::ivec2 end = glm::min(_size - offset, pool.Side());
-  const Vec4 light(color, 0);
-  for (int y = first.y; y < end.y; ++y) {
-    const float* strength = pool.Row(y);
-    const int row = (y + offset.y) * _size.x + offset.x;
-    for (int x = first.x; x < end.x; ++x) _light[row + x] += light * strength[x];
-  }
+void LightMap::Add(std::span<const Lamp> lamps) {
+  const int jobs = (_size.y + kRowsAJob - 1) / kRowsAJob;
+  ForEachInParallel(jobs, [&](std::size_t job) {
+    const int top = static_cast<int>(job) * kRowsAJob;
+    const int bottom = std::min(top + kRowsAJob, _size.y);
+    for (const auto& [pool, color] : lamps) {
+      const glm::ivec2 offset = pool->Corner() - _corner;
+      const glm::ivec2 first = glm::max(glm::max(-offset, 0), {0, top - offset.y});
+      const glm::ivec2 end =
+          glm::min(glm::min(_size - offset, pool->Side()), {pool->Side(), bottom - offset.y});
+      const Vec4 light(color, 0);
+      for (int y = first.y; y < end.y; ++y) {
+        const float* strength = pool->Row(y);
+        const int row = (y + offset.y) * _size.x + offset.x;
+        for (int x = first.x; x < end.x; ++x) _light[row + x] += light * strength[x];
+      }
+    }
+  });
 }
 
 Vec4 LightMap::At(Vec2 point) const {

@@ -64,8 +64,12 @@ public:
 
   /// Starts a dark map over that ground, shaded at the foot of the occluders.
   void Begin(const Area& ground, std::span<const Occluder> occluders);
-  /// The pool must have been updated for `Texel()`.
-  void Add(const LightPool& pool, Vec3 color);
+  struct Lamp {
+    const LightPool* pool;
+    Vec3 color;
+  };
+  /// The pools must have been updated for `Texel()`. Each texel takes them in their order.
+  void Add(std::span<const Lamp> lamps);
 
   /// Lamplight, and in w the share of any light that nearby occluders let through.
   Vec4 At(Vec2 point) const;

@@ -1,5 +1,6 @@
 #include "runtime/render/render_scene.h"
 
+#include "runtime/core/parallel.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
@@ -54,8 +55,8 @@ void RenderScene::Collect(DrawQueue& queue, std::uint32_t layers) {
   FileStale();
   queue.ambient = ambient.ToVec4();
   _visuals.ForEachNear(queue.viewpoint.Footprint(-INFINITY), [&](const auto& entry) {
-    if (!queue.viewpoint.Sees(entry.center, entry.radius)) return;
-    if (layers >> (entry.item->object().layer & 31) & 1) entry.item->Submit(queue);
+    if (!(layers >> (entry.item->object().layer & 31) & 1)) return;
+    if (queue.viewpoint.Sees(entry.center, entry.radius)) entry.item->Submit(queue);
   });
 }
 
@@ -77,10 +78,12 @@ void RenderScene::Illuminate(const DrawQueue& queue, LightMap& map) {
   });
 
   map.Begin(ground, occluders);
-  for (const LampDraw* lamp : lamps) {
-    lamp->pool->Update(lamp->source, occluders, map.Texel());
-    map.Add(*lamp->pool, lamp->color);
-  }
+  // Each lamp has a pool of its own.
+  ForEachInParallel(lamps.size(),
+                    [&](std::size_t i) { lamps[i]->pool->Update(lamps[i]->source, occluders, map.Texel()); });
+  std::vector<LightMap::Lamp> lit;
+  for (const LampDraw* lamp : lamps) lit.push_back({lamp->pool, lamp->color});
+  map.Add(lit);
 }
 
 void Ambience::Describe(Schema<Ambience>& schema) { schema.Field<&Ambience::color>("color"); }

@@ -90,6 +90,8 @@ void Renderer::Draw(int width, int height) {
   DrawScreenOverlays();
 }
 
+void Renderer::HandOver() { glFlush(); }
+
 void Renderer::DrawCamera(const Camera& camera, Vec2 pixels) {
   DrawQueue queue(camera.View(pixels));
   RenderScene::Get().Collect(queue, camera.cullingMask);

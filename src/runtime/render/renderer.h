@@ -23,6 +23,8 @@ public:
 
   /// The cameras' pictures, the main camera's view and the screen's overlays, into the window.
   void Draw(int width, int height);
+  /// Lets the device fill the frame just drawn while the caller goes on with other work.
+  void HandOver();
 
   /// The frame just drawn; read it before the window shows it.
   Bitmap Screenshot() const;

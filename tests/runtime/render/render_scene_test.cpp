@@ -81,6 +81,16 @@ TEST_F(RenderSceneTest, AWallStopsLightUntilItSlidesAway) {
   EXPECT_EQ(map.At({1.75f, 0}).w, 1);
 }
 
+TEST_F(RenderSceneTest, LampsAddUpOnEveryRowOfTheMap) {
+  SpawnGround();
+  Spawn(R"(<Object pos="0 2 0"><Light range="6"/></Object>)");
+  const auto bare = [](float distance) { return std::pow(1 - distance * distance / 36, 3.0f); };
+  for (float z = -5.5f; z < 5.5f; z += 0.37f) EXPECT_NEAR(LightAt({0, z}), bare(z), 0.03f) << z;
+
+  Spawn(R"(<Object pos="0 2 0"><Light range="6"/></Object>)");
+  for (float z = -5.5f; z < 5.5f; z += 0.37f) EXPECT_NEAR(LightAt({0, z}), 2 * bare(z), 0.06f) << z;
+}
+
 TEST_F(RenderSceneTest, ABeamLightsOnlyWhatIsAheadEvenFromOutOfView) {
   SpawnGround();
   Object& flashlight = Spawn(R"(<Object pos="0 1 -7"><Light kind="Spot" range="12" angle="50"/></Object>)");
