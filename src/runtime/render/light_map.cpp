@@ -217,8 +217,13 @@ Vec4 LightMap::At(Vec2 point) const {
 
 void LightMap::Encode(std::vector<glm::u8vec4>& texels) const {
   texels.resize(_light.size());
-  std::ranges::transform(_light, _openness, texels.begin(), [](Vec4 light, float openness) {
-    return glm::u8vec4(glm::clamp(Vec4(Vec3(light) * (255 / kBrightest), openness * 255), 0.0f, 255.0f));
+  const std::size_t jobSize = static_cast<std::size_t>(_size.x) * kRowsAJob;
+  ForEachInParallel((texels.size() + jobSize - 1) / jobSize, [&](std::size_t job) {
+    const std::size_t end = std::min(texels.size(), (job + 1) * jobSize);
+    for (std::size_t i = job * jobSize; i < end; ++i) {
+      const Vec4 bytes{Vec3(_light[i]) * (255 / kBrightest), _openness[i] * 255};
+      texels[i] = glm::u8vec4(glm::clamp(bytes, 0.0f, 255.0f));
+    }
   });
 }
 
