@@ -10,11 +10,13 @@
 namespace vt {
 namespace {
 
-/// Threads that wait for work, so that a job a frame pays nothing to start them.
+/// Threads that wait for work, so that a job a frame pays nothing to start them. They are few: the device's
+/// threads fill pixels on the other cores, and each of ours keeps a heap of its own.
 class Workers {
 public:
   Workers() {
-    const unsigned helpers = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    constexpr unsigned kMostHelpers = 3;
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, kMostHelpers + 1) - 1;
     for (unsigned i = 0; i < helpers; ++i) _threads.emplace_back([this] { Serve(); });
   }
 

@@ -1,6 +1,5 @@
 #include "runtime/render/render_scene.h"
 
-#include "runtime/core/parallel.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
@@ -78,11 +77,12 @@ void RenderScene::Illuminate(const DrawQueue& queue, LightMap& map) {
   });
 
   map.Begin(ground, occluders);
-  // Each lamp has a pool of its own.
-  ForEachInParallel(lamps.size(),
-                    [&](std::size_t i) { lamps[i]->pool->Update(lamps[i]->source, occluders, map.Texel()); });
+  // Tracing takes memory of the heap, which other threads would each keep for good.
   std::vector<LightMap::Lamp> lit;
-  for (const LampDraw* lamp : lamps) lit.push_back({lamp->pool, lamp->color});
+  for (const LampDraw* lamp : lamps) {
+    lamp->pool->Update(lamp->source, occluders, map.Texel());
+    lit.push_back({lamp->pool, lamp->color});
+  }
   map.Add(lit);
 }
 
