@@ -124,8 +124,14 @@ void MeshPass::AddItems(const MeshDraw& draw) {
 void MeshPass::UploadLight(const LightMap& lightMap) {
   lightMap.Encode(_texels);
   glActiveTexture(GL_TEXTURE0 + kLightUnit);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, lightMap.Size().x, lightMap.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               _texels.data());
+  const glm::ivec2 size = lightMap.Size();
+  // The map mostly keeps its size, and then its storage.
+  if (size == _lightSize) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, _texels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, _texels.data());
+    _lightSize = size;
+  }
   const Vec2 scale = 1.0f / (Vec2(lightMap.Size()) * lightMap.Texel());
   _groundToMap = Vec4(scale, -lightMap.Origin() * scale);
 }

@@ -59,6 +59,7 @@ private:
   std::vector<const LampDraw*> _shining;
   std::vector<glm::u8vec4> _texels;
   Vec4 _groundToMap{0};
+  glm::ivec2 _lightSize{0};
 
   std::map<int, gl::Program> _programs;
   std::map<std::shared_ptr<const Geometry>, Buffers> _buffers;
