@@ -40,8 +40,9 @@ void FinishFrame() { glFinish(); }
 
 void DrawFrame() {
   static const Window window(Window::Mode::Hidden);
+  Renderer::Get().Prepare(window.size().x, window.size().y);
   FinishFrame();
-  Renderer::Get().Draw(window.size().x, window.size().y);
+  Renderer::Get().DrawPrepared();
   Renderer::Get().HandOver();
 }
 

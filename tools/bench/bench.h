@@ -17,8 +17,9 @@ inline double Median(std::vector<double> values) { return Percentile(std::move(v
 /// The median time of `work`, after a few runs that warm it up.
 double MedianMilliseconds(int runs, FunctionRef<void()> work);
 
-/// Draws the world at 1280 x 720 in a hidden window as the game's loop does: it first waits for the last
-/// pixel of the frame before, which showing that frame would, and hands the new one over to be filled.
+/// Draws the world at 1280 x 720 in a hidden window as the game's loop does: it works out the view, waits for
+/// the last pixel of the frame before, which showing that frame would, then draws and hands the new one over
+/// to be filled.
 void DrawFrame();
 /// Waits for the last pixel of the frame drawn.
 void FinishFrame();

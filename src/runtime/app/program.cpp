@@ -30,7 +30,8 @@ constexpr std::string_view kHelp = R"([OPTION]...
   --help          show this text
 )";
 
-/// A frame is shown once the next step is done, so that the device fills it while the game works on.
+/// A frame is shown once the next step is done and the next view is worked out, so that the device fills
+/// it while the game works on.
 void RunFrames(Window& window, World& world) {
   Clock::time_point previous = Clock::now();
   bool drawn = false;
@@ -38,8 +39,9 @@ void RunFrames(Window& window, World& world) {
     const Clock::time_point begun = Clock::now();
     window.Exchange();
     world.Step(std::min(Duration(begun - previous).count(), kLongestFrame));
+    Renderer::Get().Prepare(Screen::Get().size.x, Screen::Get().size.y);
     if (std::exchange(drawn, true)) window.Present();
-    Renderer::Get().Draw(Screen::Get().size.x, Screen::Get().size.y);
+    Renderer::Get().DrawPrepared();
     Renderer::Get().HandOver();
 
     // Not every display waits for its refresh.

@@ -74,52 +74,68 @@ Renderer& Renderer::Get() {
   return renderer;
 }
 
-void Renderer::Draw(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  if (!_painter) _painter = std::make_unique<ViewPainter>();
-  if (!samples) samples = gl::IsSoftware() ? 0 : kHardwareSamples;
+void Renderer::Prepare(int width, int height) {
+  _main.reset();
   _size = {width, height};
+  if (width <= 0 || height <= 0) return;
+  if (!samples) samples = gl::IsSoftware() ? 0 : kHardwareSamples;
+
+  const float scale = std::clamp(Screen::Get().renderScale, 0.1f, 1.0f);
+  _viewSize = glm::max(glm::ivec2(Vec2(_size) * scale), 1);
+  if (const Camera* camera = Camera::Main()) {
+    _main.emplace(*camera, DrawQueue(camera->View(_viewSize)), camera->studio ? &_studioLight : &_lamplight);
+    Look(_main.value());
+  }
+}
+
+void Renderer::DrawPrepared() {
+  if (_size.x <= 0 || _size.y <= 0) return;
+  if (!_painter) _painter = std::make_unique<ViewPainter>();
 
   TakePortraits();
   for (const Camera* camera : RenderScene::Get()._cameras) {
     if (!camera->DrawsToPicture()) continue;
+    if (!camera->studio && !_pictureLight) _pictureLight = std::make_unique<LightMap>();
+    Shot picture(*camera, DrawQueue(camera->View(camera->targetSize)),
+                 camera->studio ? &_studioLight : _pictureLight.get());
+    Look(picture);
     _painter->AimAt(*camera->Picture().texture, *samples);
-    DrawCamera(*camera, camera->targetSize);
+    Paint(picture);
   }
   DrawMainView();
   DrawScreenOverlays();
+  _main.reset();  // Its camera may be gone by the next frame.
 }
 
 void Renderer::HandOver() { glFlush(); }
 
-void Renderer::DrawCamera(const Camera& camera, Vec2 pixels) {
-  DrawQueue queue(camera.View(pixels));
-  RenderScene::Get().Collect(queue, camera.cullingMask);
-  LightMap& map = camera.studio ? _studioLight : _lamplight;
-  if (camera.studio) {
-    LightEvenly(queue, map);
+void Renderer::Look(Shot& shot) {
+  RenderScene::Get().Collect(shot.queue, shot.camera.cullingMask);
+  if (shot.camera.studio) {
+    LightEvenly(shot.queue, *shot.light);
   } else {
-    queue.vignette = camera.vignette;
-    RenderScene::Get().Illuminate(queue, map);
+    shot.queue.vignette = shot.camera.vignette;
+    RenderScene::Get().Illuminate(shot.queue, *shot.light);
   }
-  _painter->Clear(camera.background);
-  _painter->Paint(queue, map, camera.cullingMask);
+}
+
+void Renderer::Paint(const Shot& shot) {
+  _painter->Clear(shot.camera.background);
+  _painter->Paint(shot.queue, *shot.light, shot.camera.cullingMask);
 }
 
 void Renderer::DrawMainView() {
-  const Camera* camera = Camera::Main();
-  const float scale = std::clamp(Screen::Get().renderScale, 0.1f, 1.0f);
-  const glm::ivec2 size = glm::max(glm::ivec2(Vec2(_size) * scale), 1);
-  if (!camera || (size == _size && *samples == 0)) {
+  if (!_main || (_viewSize == _size && *samples == 0)) {
     _painter->AimAtWindow(_size);
-    return camera ? DrawCamera(*camera, _size) : _painter->Clear(kBlack);
+    return _main ? Paint(*_main) : _painter->Clear(kBlack);
   }
 
+  const glm::ivec2 size = _viewSize;
   if (!_offscreenView || _offscreenView->Width() != size.x || _offscreenView->Height() != size.y) {
     _offscreenView = std::make_unique<Texture>(size.x, size.y, Texture::Format::Target);
   }
   _painter->AimAt(*_offscreenView, *samples);
-  DrawCamera(*camera, size);
+  Paint(*_main);
 
   _painter->AimAtWindow(_size);
   _painter->Clear(kBlack);

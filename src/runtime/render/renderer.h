@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/render/bitmap.h"
 #include "runtime/render/draw_list.h"
+#include "runtime/render/draw_queue.h"
 #include "runtime/render/light_map.h"
 
 namespace vt {
@@ -21,8 +23,17 @@ public:
   static Renderer& Get();
   ~Renderer();
 
-  /// The cameras' pictures, the main camera's view and the screen's overlays, into the window.
-  void Draw(int width, int height);
+  /// Works out what the main camera sees and in what light. It asks nothing of the graphics device, which may
+  /// still be filling the frame before.
+  void Prepare(int width, int height);
+  /// The cameras' pictures, the prepared view and the screen's overlays, into the window. Nothing may change
+  /// in the world after the preparing.
+  void DrawPrepared();
+  /// Both at once.
+  void Draw(int width, int height) {
+    Prepare(width, height);
+    DrawPrepared();
+  }
   /// Lets the device fill the frame just drawn while the caller goes on with other work.
   void HandOver();
 
@@ -38,6 +49,12 @@ public:
   std::optional<int> samples;
 
 private:
+  /// What a camera sees, and its light.
+  struct Shot {
+    const Camera& camera;
+    DrawQueue queue;
+    LightMap* light;
+  };
   struct Portrait {
     std::unique_ptr<Texture> texture;
     std::uint32_t cullingMask = ~0u;
@@ -47,15 +64,19 @@ private:
   Renderer();
 
   void TakePortraits();
-  void DrawCamera(const Camera& camera, Vec2 pixels);
+  void Look(Shot& shot);
+  void Paint(const Shot& shot);
   void DrawMainView();
   void DrawScreenOverlays();
 
   std::unique_ptr<ViewPainter> _painter;
   std::unique_ptr<Texture> _offscreenView;
   std::map<std::string, Portrait, std::less<>> _portraits;
+  std::optional<Shot> _main;
   LightMap _lamplight;
   LightMap _studioLight;
+  std::unique_ptr<LightMap> _pictureLight;  ///< For pictures in lamplight, apart from the main view's.
+  glm::ivec2 _viewSize{0};
   DrawList _list;
   glm::ivec2 _size{0};
 };
