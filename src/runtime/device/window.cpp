@@ -42,10 +42,12 @@ void KeepLibrariesLoaded() {
 }
 
 /// A software device fills pixels on a thread a core; one core is left to the game, which works on while the
-/// frame before is filled. A choice made by the user stands.
+/// frame before is filled. The device's own work of setting triangles up goes to a thread of its own, which
+/// the renderer never keeps waiting between draws. A choice made by the user stands.
 void LeaveTheGameACore() {
   const unsigned cores = std::thread::hardware_concurrency();
   if (cores > 2) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), false);
+  setenv("mesa_glthread", "true", false);
 }
 
 void StartVideo(Window::Mode mode) {

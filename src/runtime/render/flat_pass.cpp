@@ -58,22 +58,30 @@ void FlatPass::Use(const Texture* texture, bool soft) const {
   (texture ? _textured : soft ? _soft : _plain).Use();
 }
 
-void FlatPass::Draw(const DrawList& list, const Mat4& listToClip) {
-  using Vertex = DrawList::Vertex;
-  if (list.Batches().empty()) return;
-  glBindVertexArray(_layout);
-  gl::Upload(GL_ARRAY_BUFFER, _buffer, list.Vertices(), GL_STREAM_DRAW);
-  gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  SetMatrix(listToClip);
-  for (const DrawList::Batch& batch : list.Batches()) {
-    Use(batch.texture, false);
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-  }
+void FlatPass::Begin() {
+  _bytes.clear();
+  _runs.clear();
+  _pieces.clear();
 }
 
-void FlatPass::Draw(const DrawQueue& queue, const LightMap& lightMap, bool grounded) {
+template <class Vertex>
+FlatPass::Piece FlatPass::Append(std::span<const Vertex> vertices, bool quads) {
+  const std::size_t offset = _bytes.size();
+  const auto bytes = std::as_bytes(vertices);
+  _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+  _pieces.push_back({quads, offset, static_cast<int>(_runs.size()), static_cast<int>(_runs.size())});
+  return static_cast<Piece>(_pieces.size() - 1);
+}
+
+FlatPass::Piece FlatPass::Stage(const DrawList& list) {
+  const Piece piece = Append(list.Vertices(), false);
+  for (const DrawList::Batch& batch : list.Batches())
+    _runs.push_back({batch.texture, false, batch.first, batch.count});
+  _pieces[piece].endRun = static_cast<int>(_runs.size());
+  return piece;
+}
+
+FlatPass::Piece FlatPass::Stage(const DrawQueue& queue, const LightMap& lightMap, bool grounded) {
   struct Ranked {
     std::pair<int, float> rank;
     const QuadDraw* quad;
@@ -84,23 +92,47 @@ void FlatPass::Draw(const DrawQueue& queue, const LightMap& lightMap, bool groun
     const Vec3 center = (quad.corners[0] + quad.corners[2]) / 2.0f;
     quads.push_back({{quad.order, grounded ? center.y : -queue.viewpoint.Depth(center)}, &quad});
   }
-  if (quads.empty()) return;
   std::ranges::stable_sort(quads, std::less(), &Ranked::rank);
 
   _vertices.clear();
   for (const Ranked& ranked : quads) AddQuad(*ranked.quad, queue, lightMap);
-  glBindVertexArray(_layout);
-  gl::Upload(GL_ARRAY_BUFFER, _buffer, _vertices, GL_STREAM_DRAW);
-  gl::Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
-  gl::Attribute(1, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
-  gl::Attribute(2, 4, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, color));
-  SetMatrix(queue.viewpoint.WorldToClip());
-
+  const Piece piece = Append(std::span<const QuadVertex>(_vertices), true);
   const auto look = [&](int i) { return std::pair(quads[i].quad->region.texture, quads[i].quad->soft); };
   for (int first = 0, end = 0; first < std::ssize(quads); first = end) {
     while (end < std::ssize(quads) && look(end) == look(first)) ++end;
-    Use(look(first).first, look(first).second);
-    glDrawArrays(GL_TRIANGLES, first * 6, (end - first) * 6);
+    _runs.push_back({look(first).first, look(first).second, first * 6, (end - first) * 6});
+  }
+  _pieces[piece].endRun = static_cast<int>(_runs.size());
+  return piece;
+}
+
+void FlatPass::Send() {
+  gl::Upload(GL_ARRAY_BUFFER, _buffer, _bytes, GL_STREAM_DRAW);
+  // Pictures take what was painted into them now rather than between draws.
+  for (const Run& run : _runs) {
+    if (run.texture) run.texture->Bind(0);
+  }
+}
+
+void FlatPass::Draw(Piece piece, const Mat4& toClip) const {
+  const Staged& staged = _pieces.at(piece);
+  if (staged.firstRun == staged.endRun) return;
+  glBindVertexArray(_layout);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+  if (staged.quads) {
+    gl::Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), staged.offset + offsetof(QuadVertex, position));
+    gl::Attribute(1, 2, GL_FLOAT, sizeof(QuadVertex), staged.offset + offsetof(QuadVertex, uv));
+    gl::Attribute(2, 4, GL_FLOAT, sizeof(QuadVertex), staged.offset + offsetof(QuadVertex, color));
+  } else {
+    using Vertex = DrawList::Vertex;
+    gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), staged.offset + offsetof(Vertex, position));
+    gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), staged.offset + offsetof(Vertex, uv));
+    gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), staged.offset + offsetof(Vertex, color));
+  }
+  SetMatrix(toClip);
+  for (int i = staged.firstRun; i < staged.endRun; ++i) {
+    Use(_runs[i].texture, _runs[i].soft);
+    glDrawArrays(GL_TRIANGLES, _runs[i].first, _runs[i].count);
   }
 }
 

@@ -6,14 +6,23 @@
 
 namespace vt {
 
-/// Draws what is flat and blended: draw lists, sprites, particles and halos.
+/// Draws what is flat and blended: draw lists, sprites, particles and halos. All of a frame's vertices are
+/// staged before any is drawn, and go to the device at once.
 class FlatPass {
 public:
+  /// What one draw shows, by its place among the frame's.
+  using Piece = int;
+
   FlatPass();
 
-  void Draw(const DrawList& list, const Mat4& listToClip);
+  /// Forgets the frame before.
+  void Begin();
+  Piece Stage(const DrawList& list);
   /// The queue's grounded quads, or the others.
-  void Draw(const DrawQueue& queue, const LightMap& lightMap, bool grounded);
+  Piece Stage(const DrawQueue& queue, const LightMap& lightMap, bool grounded);
+  /// The staged vertices, and the pictures that they show, to the device.
+  void Send();
+  void Draw(Piece piece, const Mat4& toClip) const;
 
 private:
   struct QuadVertex {
@@ -21,7 +30,22 @@ private:
     Vec2 uv;
     Vec4 color;
   };
+  /// Triangles that share a picture, or the soft fade, or neither.
+  struct Run {
+    const Texture* texture;
+    bool soft;
+    int first;
+    int count;
+  };
+  struct Staged {
+    bool quads;
+    std::size_t offset;  ///< In bytes, from the start of the frame's vertices.
+    int firstRun;
+    int endRun;
+  };
 
+  template <class Vertex>
+  Piece Append(std::span<const Vertex> vertices, bool quads);
   void AddQuad(const QuadDraw& quad, const DrawQueue& queue, const LightMap& lightMap);
   void Use(const Texture* texture, bool soft) const;
   void SetMatrix(const Mat4& toClip) const;
@@ -31,6 +55,9 @@ private:
   gl::Program _textured;
   gl::VertexArray _layout;
   gl::Buffer _buffer;
+  std::vector<std::byte> _bytes;
+  std::vector<Run> _runs;
+  std::vector<Staged> _pieces;
   std::vector<QuadVertex> _vertices;
 };
 

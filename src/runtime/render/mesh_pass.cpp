@@ -12,7 +12,6 @@ constexpr int kLightUnit = 1;
 constexpr int kPatternUnit = 2;
 constexpr int kPatternLevels = 6;
 constexpr int kFirstInstanceAttribute = 4;
-constexpr std::size_t kShiningLamps = 2;
 constexpr std::size_t kTrianglesPerFlush = 6000;
 
 /// The queue is chosen by spheres, which lets in many a wall and floor piece from just beyond the edge.
@@ -43,12 +42,6 @@ Bitmap Halved(const Bitmap& whole) {
 }  // namespace
 
 MeshPass::MeshPass() {
-  glActiveTexture(GL_TEXTURE0 + kLightUnit);
-  glBindTexture(GL_TEXTURE_2D, _lightTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
   glActiveTexture(GL_TEXTURE0 + kPatternUnit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, _patterns);
   std::vector<Bitmap> patterns = Patterns::Rasterise();
@@ -66,36 +59,63 @@ MeshPass::MeshPass() {
                   _software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void MeshPass::Prepare(const DrawQueue& queue, const LightMap& lightMap) {
-  _queue = &queue;
-  ChooseShiningLamps();
-  UploadLight(lightMap);
-
+void MeshPass::Begin() {
+  _views.clear();
   _items.clear();
-  for (const MeshDraw& draw : queue.meshes) {
-    if (!IsOutOfView(draw, queue.viewpoint)) AddItems(draw);
-  }
-  std::ranges::stable_sort(_items, std::less(), &Item::key);
-
   _instances.clear();
-  for (const Item& item : _items) _instances.push_back(item.draw->instance);
-  gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
-
   std::erase_if(_buffers, [](const auto& entry) { return entry.first.use_count() == 1; });
 }
 
-void MeshPass::ChooseShiningLamps() {
+MeshPass::View MeshPass::Stage(const DrawQueue& queue, const LightMap& lightMap) {
+  const View view = static_cast<View>(_views.size());
+  const int firstItem = static_cast<int>(_items.size());
+  ChooseShiningLamps(queue);
+  for (const MeshDraw& draw : queue.meshes) {
+    if (!IsOutOfView(draw, queue.viewpoint)) AddItems(draw, queue);
+  }
+  const auto items = std::ranges::subrange(_items.begin() + firstItem, _items.end());
+  std::ranges::stable_sort(items, std::less(), &Item::key);
+  for (const Item& item : items) _instances.push_back(item.instance);
+
+  const Viewpoint& viewpoint = queue.viewpoint;
+  const float reach = std::sqrt(queue.vignette / 2);
+  const Vec2 scale = 1.0f / (Vec2(lightMap.Size()) * lightMap.Texel());
+  Staged& staged = _views.emplace_back(Staged{
+      .firstItem = firstItem,
+      .endItem = static_cast<int>(_items.size()),
+      .worldToClip = viewpoint.WorldToClip(),
+      .eye = viewpoint.Position(),
+      .ambient = queue.ambient,
+      .sunColor = queue.sunColor,
+      .sunDirection = queue.sunDirection,
+      .vignette = Vec4(2 * reach / viewpoint.Pixels(), -reach, -reach),
+      .groundToMap = Vec4(scale, -lightMap.Origin() * scale),
+      .shinePlaces = {},
+      .shineColors = {},
+      .lightSize = lightMap.Size(),
+  });
+  for (std::size_t i = 0; i < _shining.size(); ++i) {
+    const LightPool::Source& source = _shining[i]->source;
+    staged.shinePlaces[i] = Vec4(source.position, 1 / (source.range * source.range));
+    staged.shineColors[i] = Vec4(_shining[i]->color, 0);
+  }
+  if (_light.size() <= static_cast<std::size_t>(view)) _light.emplace_back();
+  lightMap.Encode(_light[view].texels);
+  return view;
+}
+
+void MeshPass::ChooseShiningLamps(const DrawQueue& queue) {
   _shining.clear();
-  for (const LampDraw& lamp : _queue->lamps) {
+  for (const LampDraw& lamp : queue.lamps) {
     if (lamp.perPixel) _shining.push_back(&lamp);
   }
   std::ranges::sort(_shining, std::less(), [&](const LampDraw* lamp) {
-    return glm::distance(lamp->source.position, _queue->viewpoint.Position());
+    return glm::distance(lamp->source.position, queue.viewpoint.Position());
   });
   _shining.resize(std::min(_shining.size(), kShiningLamps));
 }
 
-void MeshPass::AddItems(const MeshDraw& draw) {
+void MeshPass::AddItems(const MeshDraw& draw, const DrawQueue& queue) {
   const Geometry& geometry = **draw.geometry;
   const bool shines = std::ranges::any_of(_shining, [&](const LampDraw* lamp) {
     return glm::distance(lamp->source.position, draw.center) < lamp->source.range + draw.radius / 2;
@@ -105,52 +125,63 @@ void MeshPass::AddItems(const MeshDraw& draw) {
   const bool mirrored = glm::determinant(glm::mat3(draw.instance.rows)) < 0;
   const int solid = static_cast<int>(geometry.solid.size());
   const int glass = static_cast<int>(geometry.glass.size());
-  const float farFirst = -_queue->viewpoint.Depth(draw.center);
+  const float farFirst = -queue.viewpoint.Depth(draw.center);
+  const auto add = [&](const Key& key) { _items.push_back({key, *draw.geometry, draw.instance}); };
 
   if (draw.blended || draw.onTop) {
-    const Stage stage = draw.onTop ? Stage::OnTop : Stage::Blended;
-    _items.push_back({{stage, farFirst, features | kBlend, &geometry, mirrored, 0, solid + glass}, &draw});
+    const Phase phase = draw.onTop ? Phase::OnTop : Phase::Blended;
+    add({phase, farFirst, features | kBlend, &geometry, mirrored, 0, solid + glass});
     return;
   }
   // Seen from above, drawing low things last spares the pixels that tall things hide.
   const float tallFirst = -geometry.max.y;
-  if (solid > 0)
-    _items.push_back({{Stage::Solid, tallFirst, features, &geometry, mirrored, 0, solid}, &draw});
-  if (glass > 0)
-    _items.push_back(
-        {{Stage::Blended, farFirst, features | kBlend, &geometry, mirrored, solid, glass}, &draw});
+  if (solid > 0) add({Phase::Solid, tallFirst, features, &geometry, mirrored, 0, solid});
+  if (glass > 0) add({Phase::Blended, farFirst, features | kBlend, &geometry, mirrored, solid, glass});
 }
 
-void MeshPass::UploadLight(const LightMap& lightMap) {
-  lightMap.Encode(_texels);
-  glActiveTexture(GL_TEXTURE0 + kLightUnit);
-  const glm::ivec2 size = lightMap.Size();
-  // The map mostly keeps its size, and then its storage.
-  if (size == _lightSize) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, _texels.data());
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, _texels.data());
-    _lightSize = size;
+void MeshPass::Send() {
+  for (const Item& item : _items) {
+    if (!_buffers.contains(item.geometry)) MakeBuffers(item.geometry);
   }
-  const Vec2 scale = 1.0f / (Vec2(lightMap.Size()) * lightMap.Texel());
-  _groundToMap = Vec4(scale, -lightMap.Origin() * scale);
+  gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+
+  glActiveTexture(GL_TEXTURE0 + kLightUnit);
+  for (std::size_t view = 0; view < _views.size(); ++view) {
+    LightTexture& light = _light[view];
+    const glm::ivec2 size = _views[view].lightSize;
+    glBindTexture(GL_TEXTURE_2D, light.name);
+    // The map mostly keeps its size, and then its storage.
+    if (size == light.size) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, light.texels.data());
+      continue;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 light.texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    light.size = size;
+  }
 }
 
-void MeshPass::Draw(Stage stage) {
+void MeshPass::Draw(View view, Phase phase) {
+  const Staged& staged = _views.at(view);
+  glActiveTexture(GL_TEXTURE0 + kLightUnit);
+  glBindTexture(GL_TEXTURE_2D, _light[view].name);
   glEnable(GL_CULL_FACE);
   int features = -1;
   std::size_t unflushed = 0;
-  for (std::size_t first = 0, end = 0; first < _items.size(); first = end) {
+  for (int first = staged.firstItem, end = first; first < staged.endItem; first = end) {
     const Key& key = _items[first].key;
-    while (end < _items.size() && _items[end].key == key) ++end;
-    if (key.stage != stage) continue;
+    while (end < staged.endItem && _items[end].key == key) ++end;
+    if (key.phase != phase) continue;
 
-    if (key.features != features) UseProgram(features = key.features);
-    BindGeometry(*_items[first].draw->geometry, first);
+    if (key.features != features) UseProgram(features = key.features, staged);
+    BindGeometry(_items[first].geometry, first);
     glFrontFace(key.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, key.indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(key.firstIndex * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(end - first));
+                            end - first);
 
     // In software this thread sets triangles up and others fill them, but only once they are handed over.
     unflushed += key.indexCount / 3 * (end - first);
@@ -159,11 +190,11 @@ void MeshPass::Draw(Stage stage) {
       unflushed = 0;
     }
   }
-  if (_software && stage == Stage::Solid && unflushed > 0) glFlush();
+  if (_software && phase == Phase::Solid && unflushed > 0) glFlush();
   glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::UseProgram(int features) {
+void MeshPass::UseProgram(int features, const Staged& view) {
   if (!_programs.contains(features)) {
     std::string defines;
     for (int bit = 0; const char* name : {"PATTERN", "SHINE", "DISSOLVE", "BLEND"}) {
@@ -174,46 +205,37 @@ void MeshPass::UseProgram(int features) {
   }
 
   const gl::Program& program = _programs.at(features);
-  const Viewpoint& viewpoint = _queue->viewpoint;
   program.Use();
   program.Set("lightMap", kLightUnit);
   program.Set("patterns", kPatternUnit);
-  program.Set("worldToClip", viewpoint.WorldToClip());
-  program.Set("groundToMap", _groundToMap);
-  program.Set("eye", viewpoint.Position());
-  program.Set("ambient", _queue->ambient);
-  program.Set("sunColor", _queue->sunColor);
-  program.Set("sunDirection", _queue->sunDirection);
-  const float reach = std::sqrt(_queue->vignette / 2);
-  program.Set("vignette", Vec4(2 * reach / viewpoint.Pixels(), -reach, -reach));
+  program.Set("worldToClip", view.worldToClip);
+  program.Set("groundToMap", view.groundToMap);
+  program.Set("eye", view.eye);
+  program.Set("ambient", view.ambient);
+  program.Set("sunColor", view.sunColor);
+  program.Set("sunDirection", view.sunDirection);
+  program.Set("vignette", view.vignette);
   if (!(features & kShine)) return;
+  program.Set("shinePlaces", view.shinePlaces);
+  program.Set("shineColors", view.shineColors);
+}
 
-  std::array<Vec4, kShiningLamps> places{};
-  std::array<Vec4, kShiningLamps> colors{};
-  for (std::size_t i = 0; i < _shining.size(); ++i) {
-    const LightPool::Source& source = _shining[i]->source;
-    places[i] = Vec4(source.position, 1 / (source.range * source.range));
-    colors[i] = Vec4(_shining[i]->color, 0);
-  }
-  program.Set("shinePlaces", places);
-  program.Set("shineColors", colors);
+void MeshPass::MakeBuffers(const std::shared_ptr<const Geometry>& geometry) {
+  using Vertex = Geometry::Vertex;
+  const Buffers& buffers = _buffers[geometry];
+  glBindVertexArray(buffers.layout);
+  std::vector<std::uint32_t> indices = geometry->solid;
+  indices.insert(indices.end(), geometry->glass.begin(), geometry->glass.end());
+  gl::Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, indices, GL_STATIC_DRAW);
+  gl::Upload(GL_ARRAY_BUFFER, buffers.vertices, geometry->vertices, GL_STATIC_DRAW);
+  gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  gl::Attribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
+  gl::Attribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, finish));
 }
 
 void MeshPass::BindGeometry(const std::shared_ptr<const Geometry>& geometry, std::size_t firstInstance) {
-  const auto [entry, added] = _buffers.try_emplace(geometry);
-  glBindVertexArray(entry->second.layout);
-  if (added) {
-    using Vertex = Geometry::Vertex;
-    std::vector<std::uint32_t> indices = geometry->solid;
-    indices.insert(indices.end(), geometry->glass.begin(), geometry->glass.end());
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, entry->second.indices, indices, GL_STATIC_DRAW);
-    gl::Upload(GL_ARRAY_BUFFER, entry->second.vertices, geometry->vertices, GL_STATIC_DRAW);
-    gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    gl::Attribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
-    gl::Attribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, finish));
-  }
-
+  glBindVertexArray(_buffers.at(geometry).layout);
   constexpr std::size_t kStride = sizeof(MeshDraw::Instance);
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   for (int i = 0; i * sizeof(Vec4) < kStride; ++i) {

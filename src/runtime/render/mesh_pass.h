@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "runtime/render/draw_queue.h"
@@ -7,20 +8,29 @@
 
 namespace vt {
 
-/// Draws a queue's models, all copies of one model in one call.
+/// Draws a queue's models, all copies of one model in one call. All of a frame's views are staged before any
+/// is drawn, and go to the device at once.
 class MeshPass {
 public:
+  /// A staged view, by its place among the frame's.
+  using View = int;
+
   MeshPass();
 
-  /// Sorts the queue's models and sends them and the light to the device. The queue must outlive the drawing.
-  void Prepare(const DrawQueue& queue, const LightMap& lightMap);
-  void DrawSolid() { Draw(Stage::Solid); }
-  void DrawBlended() { Draw(Stage::Blended); }
-  void DrawOnTop() { Draw(Stage::OnTop); }
+  /// Forgets the frame before.
+  void Begin();
+  /// Sorts the queue's models and keeps what drawing them needs, with the light.
+  View Stage(const DrawQueue& queue, const LightMap& lightMap);
+  /// The staged copies, the views' light and any new models to the device.
+  void Send();
+  void DrawSolid(View view) { Draw(view, Phase::Solid); }
+  void DrawBlended(View view) { Draw(view, Phase::Blended); }
+  void DrawOnTop(View view) { Draw(view, Phase::OnTop); }
 
 private:
-  enum class Stage { Solid, Blended, OnTop };
+  enum class Phase { Solid, Blended, OnTop };
   enum Feature { kPattern = 1, kShine = 2, kDissolve = 4, kBlend = 8 };
+  static constexpr std::size_t kShiningLamps = 2;
 
   /// A model's copy on the device.
   struct Buffers {
@@ -30,7 +40,7 @@ private:
   };
   /// Neighbouring items with equal keys are drawn together.
   struct Key {
-    Stage stage;
+    Phase phase;
     float rank;
     int features;
     const Geometry* geometry;
@@ -42,29 +52,48 @@ private:
   };
   struct Item {
     Key key;
-    const MeshDraw* draw;
+    std::shared_ptr<const Geometry> geometry;
+    MeshDraw::Instance instance;
+  };
+  /// What a view's shaders are told.
+  struct Staged {
+    int firstItem;
+    int endItem;
+    Mat4 worldToClip;
+    Vec3 eye;
+    Vec3 ambient;
+    Vec3 sunColor;
+    Vec3 sunDirection;
+    Vec4 vignette;
+    Vec4 groundToMap;
+    std::array<Vec4, kShiningLamps> shinePlaces;
+    std::array<Vec4, kShiningLamps> shineColors;
+    glm::ivec2 lightSize;
+  };
+  /// Each view has its own, since all are sent before any is drawn.
+  struct LightTexture {
+    gl::TextureName name;
+    glm::ivec2 size{0};
+    std::vector<glm::u8vec4> texels;
   };
 
-  void ChooseShiningLamps();
-  void AddItems(const MeshDraw& draw);
-  void UploadLight(const LightMap& lightMap);
-  void Draw(Stage stage);
-  void UseProgram(int features);
+  void ChooseShiningLamps(const DrawQueue& queue);
+  void AddItems(const MeshDraw& draw, const DrawQueue& queue);
+  void Draw(View view, Phase phase);
+  void UseProgram(int features, const Staged& view);
+  void MakeBuffers(const std::shared_ptr<const Geometry>& geometry);
   void BindGeometry(const std::shared_ptr<const Geometry>& geometry, std::size_t firstInstance);
 
   const bool _software = gl::IsSoftware();
-  const DrawQueue* _queue = nullptr;
+  std::vector<Staged> _views;
   std::vector<Item> _items;
-  std::vector<MeshDraw::Instance> _instances;
+  std::vector<MeshDraw::Instance> _instances;  ///< Of the items in their order.
   std::vector<const LampDraw*> _shining;
-  std::vector<glm::u8vec4> _texels;
-  Vec4 _groundToMap{0};
-  glm::ivec2 _lightSize{0};
+  std::deque<LightTexture> _light;
 
   std::map<int, gl::Program> _programs;
   std::map<std::shared_ptr<const Geometry>, Buffers> _buffers;
   gl::Buffer _instanceBuffer;
-  gl::TextureName _lightTexture;
   gl::TextureName _patterns;
 };
 

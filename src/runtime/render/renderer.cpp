@@ -92,18 +92,29 @@ void Renderer::DrawPrepared() {
   if (_size.x <= 0 || _size.y <= 0) return;
   if (!_painter) _painter = std::make_unique<ViewPainter>();
 
-  TakePortraits();
-  for (const Camera* camera : RenderScene::Get()._cameras) {
-    if (!camera->DrawsToPicture()) continue;
-    if (!camera->studio && !_pictureLight) _pictureLight = std::make_unique<LightMap>();
-    Shot picture(*camera, DrawQueue(camera->View(camera->targetSize)),
-                 camera->studio ? &_studioLight : _pictureLight.get());
-    Look(picture);
-    _painter->AimAt(*camera->Picture().texture, *samples);
-    Paint(picture);
+  _painter->Begin();
+  _pictures.clear();
+  StagePortraits();
+  StageCameraPictures();
+  std::optional<int> main;
+  if (_main) main = _painter->Stage(_main->queue, *_main->light, _main->camera.cullingMask);
+  const std::optional<int> scaled = StageScaledView();
+  _overlayLists.clear();
+  for (const auto& [overlay, placement] : Overlay::InPaintingOrder()) {
+    if (placement.world) continue;
+    _list.Clear();
+    overlay->PaintOverlay(_list);
+    _overlayLists.push_back(_painter->Stage(_list));
   }
-  DrawMainView();
-  DrawScreenOverlays();
+  _painter->Send();
+
+  for (const Picture& picture : _pictures) {
+    _painter->AimAt(*picture.texture, picture.samples);
+    _painter->Clear(picture.background);
+    _painter->Paint(picture.view);
+  }
+  DrawMainView(main, scaled);
+  for (const int list : _overlayLists) _painter->Paint(list, _size);
   _main.reset();  // Its camera may be gone by the next frame.
 }
 
@@ -119,38 +130,43 @@ void Renderer::Look(Shot& shot) {
   }
 }
 
-void Renderer::Paint(const Shot& shot) {
-  _painter->Clear(shot.camera.background);
-  _painter->Paint(shot.queue, *shot.light, shot.camera.cullingMask);
+void Renderer::StageCameraPictures() {
+  for (const Camera* camera : RenderScene::Get()._cameras) {
+    if (!camera->DrawsToPicture()) continue;
+    if (!camera->studio && !_pictureLight) _pictureLight = std::make_unique<LightMap>();
+    Shot shot(*camera, DrawQueue(camera->View(camera->targetSize)),
+              camera->studio ? &_studioLight : _pictureLight.get());
+    Look(shot);
+    _pictures.push_back({camera->Picture().texture, *samples, camera->background,
+                         _painter->Stage(shot.queue, *shot.light, camera->cullingMask)});
+  }
 }
 
-void Renderer::DrawMainView() {
-  if (!_main || (_viewSize == _size && *samples == 0)) {
-    _painter->AimAtWindow(_size);
-    return _main ? Paint(*_main) : _painter->Clear(kBlack);
-  }
-
+std::optional<int> Renderer::StageScaledView() {
+  if (!_main || (_viewSize == _size && *samples == 0)) return std::nullopt;
   const glm::ivec2 size = _viewSize;
   if (!_offscreenView || _offscreenView->Width() != size.x || _offscreenView->Height() != size.y) {
     _offscreenView = std::make_unique<Texture>(size.x, size.y, Texture::Format::Target);
   }
+  _list.Clear();
+  _list.Picture({{0, 0}, _size}, {_offscreenView.get()}, kWhite);
+  return _painter->Stage(_list);
+}
+
+void Renderer::DrawMainView(std::optional<int> main, std::optional<int> scaled) {
+  if (!scaled) {
+    _painter->AimAtWindow(_size);
+    _painter->Clear(main ? _main->camera.background : kBlack);
+    if (main) _painter->Paint(*main);
+    return;
+  }
   _painter->AimAt(*_offscreenView, *samples);
-  Paint(*_main);
+  _painter->Clear(_main->camera.background);
+  _painter->Paint(*main);
 
   _painter->AimAtWindow(_size);
   _painter->Clear(kBlack);
-  _list.Clear();
-  _list.Picture({{0, 0}, _size}, {_offscreenView.get()}, kWhite);
-  _painter->Paint(_list, _size);
-}
-
-void Renderer::DrawScreenOverlays() {
-  for (const auto& [overlay, placement] : Overlay::InPaintingOrder()) {
-    if (placement.world) continue;
-    _list.Clear();
-    overlay->PaintOverlay(_list);
-    _painter->Paint(_list, _size);
-  }
+  _painter->Paint(*scaled, _size);
 }
 
 TextureRegion Renderer::TemplatePicture(std::string_view name, std::uint32_t cullingMask) {
@@ -162,15 +178,14 @@ TextureRegion Renderer::TemplatePicture(std::string_view name, std::uint32_t cul
   return {portrait.texture.get()};
 }
 
-void Renderer::TakePortraits() {
+void Renderer::StagePortraits() {
   for (auto& [name, portrait] : _portraits) {
     if (std::exchange(portrait.taken, true)) continue;
-    _painter->AimAt(*portrait.texture, kHardwareSamples);
-    _painter->Clear(kClear);
     try {
       DrawQueue queue = Pose(Content::Get().Template(name), portrait.cullingMask);
       LightEvenly(queue, _studioLight);
-      _painter->Paint(queue, _studioLight, 0);
+      _pictures.push_back(
+          {portrait.texture.get(), kHardwareSamples, kClear, _painter->Stage(queue, _studioLight, 0)});
     } catch (const Error& error) {
       Log::Error("No picture of the template: {}", error.what());
     }

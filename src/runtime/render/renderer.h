@@ -55,6 +55,13 @@ private:
     DrawQueue queue;
     LightMap* light;
   };
+  /// A view drawn into a texture.
+  struct Picture {
+    const Texture* texture;
+    int samples;
+    Color background;
+    int view;  ///< As the painter staged it.
+  };
   struct Portrait {
     std::unique_ptr<Texture> texture;
     std::uint32_t cullingMask = ~0u;
@@ -63,11 +70,12 @@ private:
 
   Renderer();
 
-  void TakePortraits();
   void Look(Shot& shot);
-  void Paint(const Shot& shot);
-  void DrawMainView();
-  void DrawScreenOverlays();
+  void StagePortraits();
+  void StageCameraPictures();
+  /// Drawn apart at a smaller size or with more samples, the view is then spread over the window.
+  std::optional<int> StageScaledView();
+  void DrawMainView(std::optional<int> main, std::optional<int> scaled);
 
   std::unique_ptr<ViewPainter> _painter;
   std::unique_ptr<Texture> _offscreenView;
@@ -78,6 +86,8 @@ private:
   std::unique_ptr<LightMap> _pictureLight;  ///< For pictures in lamplight, apart from the main view's.
   glm::ivec2 _viewSize{0};
   DrawList _list;
+  std::vector<Picture> _pictures;  ///< Of this frame, in the order they are drawn.
+  std::vector<int> _overlayLists;  ///< Of the screen's overlays, as the painter staged them.
   glm::ivec2 _size{0};
 };
 

@@ -41,33 +41,58 @@ void ViewPainter::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void ViewPainter::Paint(const DrawQueue& queue, const LightMap& lightMap, std::uint32_t overlayLayers) {
-  _meshes.Prepare(queue, lightMap);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  _meshes.DrawSolid();
+void ViewPainter::Begin() {
+  _meshes.Begin();
+  _flats.Begin();
+  _views.clear();
+  _worldLists.clear();
+}
 
-  BlendOver();
-  _flats.Draw(queue, lightMap, true);
-  _meshes.DrawBlended();
-  _flats.Draw(queue, lightMap, false);
-
+ViewPainter::View ViewPainter::Stage(const DrawQueue& queue, const LightMap& lightMap,
+                                     std::uint32_t overlayLayers) {
+  const Mat4 worldToClip = queue.viewpoint.WorldToClip();
+  const int firstList = static_cast<int>(_worldLists.size());
   for (const auto& [overlay, placement] : Overlay::InPaintingOrder()) {
     if (!placement.world || !(overlayLayers >> (placement.layer & 31) & 1)) continue;
     if (placement.reach > 0 && !queue.viewpoint.Sees((*placement.world)[3], placement.reach)) continue;
     _list.Clear();
     overlay->PaintOverlay(_list);
-    glDepthFunc(placement.depthTest ? GL_LEQUAL : GL_ALWAYS);
-    _flats.Draw(_list, queue.viewpoint.WorldToClip() * *placement.world);
+    _worldLists.push_back({_flats.Stage(_list), worldToClip * *placement.world, placement.depthTest});
+  }
+  _views.push_back({_meshes.Stage(queue, lightMap), _flats.Stage(queue, lightMap, true),
+                    _flats.Stage(queue, lightMap, false), worldToClip, firstList,
+                    static_cast<int>(_worldLists.size())});
+  return static_cast<View>(_views.size() - 1);
+}
+
+void ViewPainter::Send() {
+  _meshes.Send();
+  _flats.Send();
+}
+
+void ViewPainter::Paint(View view) {
+  const Staged& staged = _views.at(view);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  _meshes.DrawSolid(staged.meshes);
+
+  BlendOver();
+  _flats.Draw(staged.grounded, staged.worldToClip);
+  _meshes.DrawBlended(staged.meshes);
+  _flats.Draw(staged.upright, staged.worldToClip);
+
+  for (int i = staged.firstList; i < staged.endList; ++i) {
+    glDepthFunc(_worldLists[i].depthTest ? GL_LEQUAL : GL_ALWAYS);
+    _flats.Draw(_worldLists[i].list, _worldLists[i].toClip);
   }
 
   glDisable(GL_DEPTH_TEST);
-  _meshes.DrawOnTop();
+  _meshes.DrawOnTop(staged.meshes);
 }
 
-void ViewPainter::Paint(const DrawList& list, Vec2 pixels) {
+void ViewPainter::Paint(List list, Vec2 pixels) {
   glDisable(GL_DEPTH_TEST);
   BlendOver();
   _flats.Draw(list, glm::ortho(0.0f, pixels.x, 0.0f, pixels.y));
