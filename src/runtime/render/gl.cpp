@@ -65,9 +65,13 @@ GLint Program::Find(std::string_view name) const {
 
 void Attribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset, int divisor) {
   glEnableVertexAttribArray(location);
+  Repoint(location, count, type, stride, offset);
+  glVertexAttribDivisor(location, divisor);
+}
+
+void Repoint(int location, int count, GLenum type, std::size_t stride, std::size_t offset) {
   glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
                         reinterpret_cast<const void*>(offset));
-  glVertexAttribDivisor(location, divisor);
 }
 
 bool IsSoftware() {

@@ -72,6 +72,8 @@ void Upload(GLenum target, GLuint buffer, const Range& items, GLenum usage) {
 
 /// Feeds an attribute from the bound buffer. Bytes are read as fractions.
 void Attribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset, int divisor = 0);
+/// Moves an attribute that is already fed to another place, in the bound buffer.
+void Repoint(int location, int count, GLenum type, std::size_t stride, std::size_t offset);
 
 /// Whether the processor does the drawing, so that every pixel is dear.
 bool IsSoftware();

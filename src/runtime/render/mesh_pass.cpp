@@ -1,6 +1,7 @@
 #include "runtime/render/mesh_pass.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "runtime/render/mesh_shader.h"
 #include "runtime/render/patterns.h"
@@ -12,6 +13,8 @@ constexpr int kLightUnit = 1;
 constexpr int kPatternUnit = 2;
 constexpr int kPatternLevels = 6;
 constexpr int kFirstInstanceAttribute = 4;
+constexpr std::size_t kInstanceStride = sizeof(MeshDraw::Instance);
+constexpr int kInstanceAttributes = kInstanceStride / sizeof(Vec4);
 constexpr std::size_t kTrianglesPerFlush = 6000;
 
 /// The queue is chosen by spheres, which lets in many a wall and floor piece from just beyond the edge.
@@ -60,6 +63,7 @@ MeshPass::MeshPass() {
 }
 
 void MeshPass::Begin() {
+  _lightSet = 1 - _lightSet;
   _views.clear();
   _items.clear();
   _instances.clear();
@@ -99,8 +103,8 @@ MeshPass::View MeshPass::Stage(const DrawQueue& queue, const LightMap& lightMap)
     staged.shinePlaces[i] = Vec4(source.position, 1 / (source.range * source.range));
     staged.shineColors[i] = Vec4(_shining[i]->color, 0);
   }
-  if (_light.size() <= static_cast<std::size_t>(view)) _light.emplace_back();
-  lightMap.Encode(_light[view].texels);
+  if (Lights().size() <= static_cast<std::size_t>(view)) Lights().emplace_back();
+  lightMap.Encode(Lights()[view].texels);
   return view;
 }
 
@@ -147,7 +151,7 @@ void MeshPass::Send() {
 
   glActiveTexture(GL_TEXTURE0 + kLightUnit);
   for (std::size_t view = 0; view < _views.size(); ++view) {
-    LightTexture& light = _light[view];
+    LightTexture& light = Lights()[view];
     const glm::ivec2 size = _views[view].lightSize;
     glBindTexture(GL_TEXTURE_2D, light.name);
     // The map mostly keeps its size, and then its storage.
@@ -167,9 +171,10 @@ void MeshPass::Send() {
 void MeshPass::Draw(View view, Phase phase) {
   const Staged& staged = _views.at(view);
   glActiveTexture(GL_TEXTURE0 + kLightUnit);
-  glBindTexture(GL_TEXTURE_2D, _light[view].name);
+  glBindTexture(GL_TEXTURE_2D, Lights()[view].name);
   glEnable(GL_CULL_FACE);
   int features = -1;
+  std::optional<bool> mirrored;
   std::size_t unflushed = 0;
   for (int first = staged.firstItem, end = first; first < staged.endItem; first = end) {
     const Key& key = _items[first].key;
@@ -178,7 +183,7 @@ void MeshPass::Draw(View view, Phase phase) {
 
     if (key.features != features) UseProgram(features = key.features, staged);
     BindGeometry(_items[first].geometry, first);
-    glFrontFace(key.mirrored ? GL_CCW : GL_CW);
+    if (key.mirrored != mirrored) glFrontFace(*(mirrored = key.mirrored) ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, key.indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(key.firstIndex * sizeof(std::uint32_t)),
                             end - first);
@@ -232,15 +237,18 @@ void MeshPass::MakeBuffers(const std::shared_ptr<const Geometry>& geometry) {
   gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
   gl::Attribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
   gl::Attribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, finish));
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  for (int i = 0; i < kInstanceAttributes; ++i) {
+    gl::Attribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, kInstanceStride, i * sizeof(Vec4), 1);
+  }
 }
 
 void MeshPass::BindGeometry(const std::shared_ptr<const Geometry>& geometry, std::size_t firstInstance) {
   glBindVertexArray(_buffers.at(geometry).layout);
-  constexpr std::size_t kStride = sizeof(MeshDraw::Instance);
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-  for (int i = 0; i * sizeof(Vec4) < kStride; ++i) {
-    gl::Attribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, kStride,
-                  firstInstance * kStride + i * sizeof(Vec4), 1);
+  for (int i = 0; i < kInstanceAttributes; ++i) {
+    gl::Repoint(kFirstInstanceAttribute + i, 4, GL_FLOAT, kInstanceStride,
+                (firstInstance * kInstanceStride) + (i * sizeof(Vec4)));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 
@@ -70,7 +71,8 @@ private:
     std::array<Vec4, kShiningLamps> shineColors;
     glm::ivec2 lightSize;
   };
-  /// Each view has its own, since all are sent before any is drawn.
+  /// Each view has its own, since all are sent before any is drawn, and each of two frames in turn has a
+  /// set, since a software device would wait for the frame before to be filled before writing to one.
   struct LightTexture {
     gl::TextureName name;
     glm::ivec2 size{0};
@@ -83,13 +85,15 @@ private:
   void UseProgram(int features, const Staged& view);
   void MakeBuffers(const std::shared_ptr<const Geometry>& geometry);
   void BindGeometry(const std::shared_ptr<const Geometry>& geometry, std::size_t firstInstance);
+  std::deque<LightTexture>& Lights() { return _lightSets[_lightSet]; }
 
   const bool _software = gl::IsSoftware();
   std::vector<Staged> _views;
   std::vector<Item> _items;
   std::vector<MeshDraw::Instance> _instances;  ///< Of the items in their order.
   std::vector<const LampDraw*> _shining;
-  std::deque<LightTexture> _light;
+  std::array<std::deque<LightTexture>, 2> _lightSets;
+  int _lightSet = 0;
 
   std::map<int, gl::Program> _programs;
   std::map<std::shared_ptr<const Geometry>, Buffers> _buffers;
