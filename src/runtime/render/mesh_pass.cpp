@@ -67,7 +67,6 @@ void MeshPass::Begin() {
   _views.clear();
   _items.clear();
   _instances.clear();
-  std::erase_if(_buffers, [](const auto& entry) { return entry.first.use_count() == 1; });
 }
 
 MeshPass::View MeshPass::Stage(const DrawQueue& queue, const LightMap& lightMap) {
@@ -144,6 +143,8 @@ void MeshPass::AddItems(const MeshDraw& draw, const DrawQueue& queue) {
 }
 
 void MeshPass::Send() {
+  // Geometry that nothing else holds is gone from the world.
+  std::erase_if(_buffers, [](const auto& entry) { return entry.first.use_count() == 1; });
   for (const Item& item : _items) {
     if (!_buffers.contains(item.geometry)) MakeBuffers(item.geometry);
   }

@@ -79,6 +79,7 @@ void Renderer::Prepare(int width, int height) {
   _size = {width, height};
   if (width <= 0 || height <= 0) return;
   if (!samples) samples = gl::IsSoftware() ? 0 : kHardwareSamples;
+  if (!_painter) _painter = std::make_unique<ViewPainter>();
 
   const float scale = std::clamp(Screen::Get().renderScale, 0.1f, 1.0f);
   _viewSize = glm::max(glm::ivec2(Vec2(_size) * scale), 1);
@@ -86,19 +87,17 @@ void Renderer::Prepare(int width, int height) {
     _main.emplace(*camera, DrawQueue(camera->View(_viewSize)), camera->studio ? &_studioLight : &_lamplight);
     Look(_main.value());
   }
+  Stage();
 }
 
-void Renderer::DrawPrepared() {
-  if (_size.x <= 0 || _size.y <= 0) return;
-  if (!_painter) _painter = std::make_unique<ViewPainter>();
-
+void Renderer::Stage() {
   _painter->Begin();
   _pictures.clear();
   StagePortraits();
   StageCameraPictures();
-  std::optional<int> main;
-  if (_main) main = _painter->Stage(_main->queue, *_main->light, _main->camera.cullingMask);
-  const std::optional<int> scaled = StageScaledView();
+  _mainView.reset();
+  if (_main) _mainView = _painter->Stage(_main->queue, *_main->light, _main->camera.cullingMask);
+  _scaledView = StageScaledView();
   _overlayLists.clear();
   for (const auto& [overlay, placement] : Overlay::InPaintingOrder()) {
     if (placement.world) continue;
@@ -106,14 +105,17 @@ void Renderer::DrawPrepared() {
     overlay->PaintOverlay(_list);
     _overlayLists.push_back(_painter->Stage(_list));
   }
-  _painter->Send();
+}
 
+void Renderer::DrawPrepared() {
+  if (_size.x <= 0 || _size.y <= 0) return;
+  _painter->Send();
   for (const Picture& picture : _pictures) {
     _painter->AimAt(*picture.texture, picture.samples);
     _painter->Clear(picture.background);
     _painter->Paint(picture.view);
   }
-  DrawMainView(main, scaled);
+  DrawMainView();
   for (const int list : _overlayLists) _painter->Paint(list, _size);
   _main.reset();  // Its camera may be gone by the next frame.
 }
@@ -153,20 +155,20 @@ std::optional<int> Renderer::StageScaledView() {
   return _painter->Stage(_list);
 }
 
-void Renderer::DrawMainView(std::optional<int> main, std::optional<int> scaled) {
-  if (!scaled) {
+void Renderer::DrawMainView() {
+  if (!_scaledView) {
     _painter->AimAtWindow(_size);
-    _painter->Clear(main ? _main->camera.background : kBlack);
-    if (main) _painter->Paint(*main);
+    _painter->Clear(_mainView ? _main->camera.background : kBlack);
+    if (_mainView) _painter->Paint(*_mainView);
     return;
   }
   _painter->AimAt(*_offscreenView, *samples);
   _painter->Clear(_main->camera.background);
-  _painter->Paint(*main);
+  _painter->Paint(*_mainView);
 
   _painter->AimAtWindow(_size);
   _painter->Clear(kBlack);
-  _painter->Paint(*scaled, _size);
+  _painter->Paint(*_scaledView, _size);
 }
 
 TextureRegion Renderer::TemplatePicture(std::string_view name, std::uint32_t cullingMask) {

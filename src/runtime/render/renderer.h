@@ -23,11 +23,11 @@ public:
   static Renderer& Get();
   ~Renderer();
 
-  /// Works out what the main camera sees and in what light. It asks nothing of the graphics device, which may
-  /// still be filling the frame before.
+  /// Works out what the cameras see and in what light, and paints the screen's overlays. It sends nothing to
+  /// the graphics device, which may still be filling the frame before.
   void Prepare(int width, int height);
-  /// The cameras' pictures, the prepared view and the screen's overlays, into the window. Nothing may change
-  /// in the world after the preparing.
+  /// The cameras' pictures, the main view and the screen's overlays, as prepared, into the window. Nothing
+  /// may change in the world after the preparing.
   void DrawPrepared();
   /// Both at once.
   void Draw(int width, int height) {
@@ -71,11 +71,13 @@ private:
   Renderer();
 
   void Look(Shot& shot);
+  /// All that the frame draws, ready to be sent.
+  void Stage();
   void StagePortraits();
   void StageCameraPictures();
   /// Drawn apart at a smaller size or with more samples, the view is then spread over the window.
   std::optional<int> StageScaledView();
-  void DrawMainView(std::optional<int> main, std::optional<int> scaled);
+  void DrawMainView();
 
   std::unique_ptr<ViewPainter> _painter;
   std::unique_ptr<Texture> _offscreenView;
@@ -87,6 +89,8 @@ private:
   glm::ivec2 _viewSize{0};
   DrawList _list;
   std::vector<Picture> _pictures;  ///< Of this frame, in the order they are drawn.
+  std::optional<int> _mainView;    ///< As the painter staged them.
+  std::optional<int> _scaledView;
   std::vector<int> _overlayLists;  ///< Of the screen's overlays, as the painter staged them.
   glm::ivec2 _size{0};
 };
