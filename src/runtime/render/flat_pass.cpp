@@ -9,14 +9,17 @@ constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 look;
 uniform mat4 toClip;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vLook;
 
 void main() {
   gl_Position = toClip * position;
   vUv = uv;
   vColor = color;
+  vLook = look;
 }
 )";
 
@@ -24,15 +27,17 @@ constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vLook;
 out vec4 result;
 
 void main() {
 #if defined(TEXTURED)
   result = vColor * texture(picture, vUv);
-#elif defined(SOFT)
+#elif defined(QUADS)
+  // One program for pictured and soft quads lets a run of them pass in one draw, whatever their order.
   vec2 offset = vUv * 2.0 - 1.0;
   float fade = max(1.0 - dot(offset, offset), 0.0);
-  result = vColor * (fade * fade * fade);
+  result = vColor * mix(vec4(1.0), texture(picture, vUv), vLook.x) * mix(1.0, fade * fade * fade, vLook.y);
 #else
   result = vColor;
 #endif
@@ -43,22 +48,19 @@ void main() {
 
 FlatPass::FlatPass()
     : _plain(kVertexShader, kFragmentShader),
-      _soft(kVertexShader, kFragmentShader, "#define SOFT"),
-      _textured(kVertexShader, kFragmentShader, "#define TEXTURED") {
-  glBindVertexArray(_layout);
+      _textured(kVertexShader, kFragmentShader, "#define TEXTURED"),
+      _quads(kVertexShader, kFragmentShader, "#define QUADS") {
+  glBindVertexArray(_listLayout);
   for (int attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+  glBindVertexArray(_quadLayout);
+  for (int attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
 }
 
 void FlatPass::SetMatrix(const Mat4& toClip) const {
-  for (const gl::Program* program : {&_plain, &_soft, &_textured}) {
+  for (const gl::Program* program : {&_plain, &_textured, &_quads}) {
     program->Use();
     program->Set("toClip", toClip);
   }
-}
-
-void FlatPass::Use(const Texture* texture, bool soft) const {
-  if (texture) texture->Bind(0);
-  (texture ? _textured : soft ? _soft : _plain).Use();
 }
 
 void FlatPass::Begin() {
@@ -79,7 +81,7 @@ FlatPass::Piece FlatPass::Append(std::span<const Vertex> vertices, bool quads) {
 FlatPass::Piece FlatPass::Stage(const DrawList& list) {
   const Piece piece = Append(list.Vertices(), false);
   for (const DrawList::Batch& batch : list.Batches())
-    _runs.push_back({batch.texture, false, batch.first, batch.count});
+    _runs.push_back({batch.texture, batch.first, batch.count});
   _pieces[piece].endRun = static_cast<int>(_runs.size());
   return piece;
 }
@@ -100,14 +102,16 @@ FlatPass::Piece FlatPass::Stage(const DrawQueue& queue, const LightMap& lightMap
   _vertices.clear();
   for (const Ranked& ranked : quads) AddQuad(*ranked.quad, queue, lightMap);
   const Piece piece = Append(std::span<const QuadVertex>(_vertices), true);
-  // A picture hides the soft fade.
-  const auto look = [&](int i) {
-    const QuadDraw& quad = *quads[i].quad;
-    return std::pair(quad.region.texture, !quad.region.texture && quad.soft);
-  };
-  for (int first = 0, end = 0; first < std::ssize(quads); first = end) {
-    while (end < std::ssize(quads) && look(end) == look(first)) ++end;
-    _runs.push_back({look(first).first, look(first).second, first * 6, (end - first) * 6});
+  // A quad without a picture joins whatever run it comes to.
+  for (int i = 0; i < std::ssize(quads); ++i) {
+    const Texture* texture = quads[i].quad->region.texture;
+    const bool joins = i > 0 && (!texture || !_runs.back().texture || texture == _runs.back().texture);
+    if (!joins) {
+      _runs.push_back({texture, i * 6, 0});
+    } else if (texture) {
+      _runs.back().texture = texture;
+    }
+    _runs.back().count += 6;
   }
   _pieces[piece].endRun = static_cast<int>(_runs.size());
   return piece;
@@ -124,12 +128,13 @@ void FlatPass::Send() {
 void FlatPass::Draw(Piece piece, const Mat4& toClip) const {
   const Staged& staged = _pieces.at(piece);
   if (staged.firstRun == staged.endRun) return;
-  glBindVertexArray(_layout);
+  glBindVertexArray(staged.quads ? _quadLayout : _listLayout);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
   if (staged.quads) {
     gl::Repoint(0, 3, GL_FLOAT, sizeof(QuadVertex), staged.offset + offsetof(QuadVertex, position));
     gl::Repoint(1, 2, GL_FLOAT, sizeof(QuadVertex), staged.offset + offsetof(QuadVertex, uv));
     gl::Repoint(2, 4, GL_FLOAT, sizeof(QuadVertex), staged.offset + offsetof(QuadVertex, color));
+    gl::Repoint(3, 2, GL_FLOAT, sizeof(QuadVertex), staged.offset + offsetof(QuadVertex, look));
   } else {
     using Vertex = DrawList::Vertex;
     gl::Repoint(0, 2, GL_FLOAT, sizeof(Vertex), staged.offset + offsetof(Vertex, position));
@@ -138,8 +143,16 @@ void FlatPass::Draw(Piece piece, const Mat4& toClip) const {
   }
   SetMatrix(toClip);
   for (int i = staged.firstRun; i < staged.endRun; ++i) {
-    Use(_runs[i].texture, _runs[i].soft);
-    glDrawArrays(GL_TRIANGLES, _runs[i].first, _runs[i].count);
+    const Run& run = _runs[i];
+    if (staged.quads) {
+      // Quads without a picture sample one all the same, which must not be the one being drawn into.
+      (run.texture ? *run.texture : _blank).Bind(0);
+      _quads.Use();
+    } else {
+      if (run.texture) run.texture->Bind(0);
+      (run.texture ? _textured : _plain).Use();
+    }
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
 }
 
@@ -154,7 +167,8 @@ void FlatPass::AddQuad(const QuadDraw& quad, const DrawQueue& queue, const Light
       light = glm::min((queue.ambient + queue.sunColor + Vec3(lamps)) * lamps.w, 1.2f);
     }
     _vertices.push_back({position, quad.region.uv.At(kCorners[corner]),
-                         Vec4(color * light, quad.additive ? 0 : quad.color.a)});
+                         Vec4(color * light, quad.additive ? 0 : quad.color.a),
+                         Vec2(quad.region.texture ? 1 : 0, quad.soft && !quad.region.texture ? 1 : 0)});
   }
 }
 

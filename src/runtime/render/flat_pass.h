@@ -29,11 +29,11 @@ private:
     Vec3 position;
     Vec2 uv;
     Vec4 color;
+    Vec2 look;  ///< How much it shows of the picture, and of the soft fade.
   };
-  /// Triangles that share a picture, or the soft fade, or neither.
+  /// Triangles that share a picture, or need none.
   struct Run {
     const Texture* texture;
-    bool soft;
     int first;
     int count;
   };
@@ -47,13 +47,14 @@ private:
   template <class Vertex>
   Piece Append(std::span<const Vertex> vertices, bool quads);
   void AddQuad(const QuadDraw& quad, const DrawQueue& queue, const LightMap& lightMap);
-  void Use(const Texture* texture, bool soft) const;
   void SetMatrix(const Mat4& toClip) const;
 
   gl::Program _plain;
-  gl::Program _soft;
   gl::Program _textured;
-  gl::VertexArray _layout;
+  gl::Program _quads;
+  Texture _blank{1, 1, Texture::Format::Rgba};
+  gl::VertexArray _listLayout;
+  gl::VertexArray _quadLayout;
   gl::Buffer _buffer;
   std::vector<std::byte> _bytes;
   std::vector<Run> _runs;
