@@ -23,8 +23,8 @@ public:
   static Renderer& Get();
   ~Renderer();
 
-  /// Works out what the cameras see and in what light, and paints the screen's overlays. It sends nothing to
-  /// the graphics device, which may still be filling the frame before.
+  /// Works out what the cameras see and in what light, and paints the screen's overlays. Past the first
+  /// frame it sends nothing to the graphics device, which may still be filling the frame before.
   void Prepare(int width, int height);
   /// The cameras' pictures, the main view and the screen's overlays, as prepared, into the window. Nothing
   /// may change in the world after the preparing.
