@@ -40,8 +40,10 @@ Vec2 Crossing(const Occluder& occluder, Vec2 origin, Vec2 direction) {
 /// How visible a lamp is along each of a fan of rays.
 class ShadowFan {
 public:
-  ShadowFan(const LightPool::Source& source, std::span<const Occluder> occluders, float texel)
-      : _texel(texel), _steps(static_cast<int>(source.range / texel) + 2), _seen(kRays * _steps, 1.0f) {
+  ShadowFan(const LightPool::Source& source, std::span<const Occluder> occluders, float texel,
+            std::vector<float>& seen)
+      : _texel(texel), _steps(static_cast<int>(source.range / texel) + 2), _seen(seen) {
+    _seen.assign(kRays * _steps, 1.0f);
     const Vec2 origin(source.position.x, source.position.z);
     const float rim = std::cos(glm::radians(std::min(source.halfAngle + kFanMargin, 180.0f)));
     for (int ray = 0; ray < kRays; ++ray) {
@@ -81,7 +83,7 @@ private:
 
   float _texel;
   int _steps;
-  std::vector<float> _seen;
+  std::vector<float>& _seen;
 };
 
 /// The ground that a lamp can light, from where it stands.
@@ -101,8 +103,8 @@ Area ReachOf(const LightPool::Source& source) {
 }
 
 /// Softens shadow edges by a texel along one axis.
-void Blur(std::vector<float>& values, std::size_t stride) {
-  const std::vector<float> sharp = values;
+void Blur(std::vector<float>& values, std::size_t stride, std::vector<float>& sharp) {
+  sharp.assign(values.begin(), values.end());
   for (std::size_t i = stride; i + stride < values.size(); ++i) {
     values[i] = (sharp[i - stride] + sharp[i] + sharp[i + stride]) * (1.0f / 3);
   }
@@ -110,16 +112,16 @@ void Blur(std::vector<float>& values, std::size_t stride) {
 
 }  // namespace
 
-void LightPool::Update(const Source& source, std::span<const Occluder> occluders, float texel) {
+bool LightPool::Update(const Source& source, std::span<const Occluder> occluders, float texel) {
   std::vector<Occluder> near;
   for (const Occluder& occluder : occluders) {
     if (occluder.Distance({source.position.x, source.position.z}) < source.range) near.push_back(occluder);
   }
-  if (source == _source && texel == _texel && near == _occluders) return;
+  if (source == _source && texel == _texel && near == _occluders) return false;
   _source = source;
   _texel = texel;
   _occluders = std::move(near);
-  Trace();
+  return true;
 }
 
 void LightPool::Trace() {
@@ -129,7 +131,10 @@ void LightPool::Trace() {
   _side = static_cast<int>(std::max(reach.Size().x, reach.Size().y) / _texel) + 4;
   _strength.assign(_side * _side, 0);
 
-  const ShadowFan fan(_source, _occluders, _texel);
+  // What a trace needs for a while is kept by each thread, rather than by every lamp or taken anew each time.
+  thread_local std::vector<float> seen;
+  thread_local std::vector<float> sharp;
+  const ShadowFan fan(_source, _occluders, _texel, seen);
   const bool cone = _source.direction != Vec2(0);
   const float rim = std::cos(glm::radians(_source.halfAngle));
   const float core = std::cos(glm::radians(_source.halfAngle * kConeSoftness));
@@ -146,8 +151,8 @@ void LightPool::Trace() {
       if (strength > 0) _strength[y * _side + x] = strength * fan.At(offset, distance);
     }
   }
-  Blur(_strength, 1);
-  Blur(_strength, _side);
+  Blur(_strength, 1, sharp);
+  Blur(_strength, _side, sharp);
 }
 
 void LightMap::Begin(const Area& ground, std::span<const Occluder> occluders) {

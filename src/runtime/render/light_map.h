@@ -38,7 +38,10 @@ public:
     bool operator==(const Source&) const = default;
   };
 
-  void Update(const Source& source, std::span<const Occluder> occluders, float texel);
+  /// Takes what now lights the pool and what stands in it; true when the pool must be traced anew.
+  bool Update(const Source& source, std::span<const Occluder> occluders, float texel);
+  /// Works out the pool. It touches nothing else, so pools may be traced side by side.
+  void Trace();
 
   /// The pool covers `Side()` texels each way from this one, counted from the world's origin.
   glm::ivec2 Corner() const { return _corner; }
@@ -46,8 +49,6 @@ public:
   const float* Row(int y) const { return &_strength[y * _side]; }
 
 private:
-  void Trace();
-
   Source _source;
   std::vector<Occluder> _occluders;
   float _texel = 0;

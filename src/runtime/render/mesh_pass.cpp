@@ -15,7 +15,9 @@ constexpr int kPatternLevels = 6;
 constexpr int kFirstInstanceAttribute = 4;
 constexpr std::size_t kInstanceStride = sizeof(MeshDraw::Instance);
 constexpr int kInstanceAttributes = kInstanceStride / sizeof(Vec4);
-constexpr std::size_t kTrianglesPerFlush = 6000;
+// Each hand-over to the fill threads also closes a batch of the driver's command queue, which holds only a
+// few: handing over more often would stall the game once the queue is full.
+constexpr std::size_t kTrianglesPerFlush = 12000;
 
 /// The queue is chosen by spheres, which lets in many a wall and floor piece from just beyond the edge.
 bool IsOutOfView(const MeshDraw& draw, const Viewpoint& viewpoint) {

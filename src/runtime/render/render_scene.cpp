@@ -1,5 +1,6 @@
 #include "runtime/render/render_scene.h"
 
+#include "runtime/core/parallel.h"
 #include "runtime/scene/scene.h"
 
 namespace vt {
@@ -53,9 +54,10 @@ void RenderScene::FileStale() {
 void RenderScene::Collect(DrawQueue& queue, std::uint32_t layers) {
   FileStale();
   queue.ambient = ambient.ToVec4();
+  // The entry's own sphere is at hand; its object's layer is further off in memory.
   _visuals.ForEachNear(queue.viewpoint.Footprint(-INFINITY), [&](const auto& entry) {
-    if (!(layers >> (entry.item->object().layer & 31) & 1)) return;
-    if (queue.viewpoint.Sees(entry.center, entry.radius)) entry.item->Submit(queue);
+    if (!queue.viewpoint.Sees(entry.center, entry.radius)) return;
+    if (layers >> (entry.item->object().layer & 31) & 1) entry.item->Submit(queue);
   });
 }
 
@@ -77,12 +79,13 @@ void RenderScene::Illuminate(const DrawQueue& queue, LightMap& map) {
   });
 
   map.Begin(ground, occluders);
-  // Tracing takes memory of the heap, which other threads would each keep for good.
   std::vector<LightMap::Lamp> lit;
+  std::vector<LightPool*> changed;
   for (const LampDraw* lamp : lamps) {
-    lamp->pool->Update(lamp->source, occluders, map.Texel());
+    if (lamp->pool->Update(lamp->source, occluders, map.Texel())) changed.push_back(lamp->pool);
     lit.push_back({lamp->pool, lamp->color});
   }
+  ForEachInParallel(changed.size(), [&](std::size_t i) { changed[i]->Trace(); });
   map.Add(lit);
 }
 

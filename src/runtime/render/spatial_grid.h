@@ -24,18 +24,19 @@ public:
     const Key key = radius <= kCell ? KeyOf(CellOf({center.x, center.z})) : kLarge;
     const auto known = _slots.find(&item);
     if (known != _slots.end() && known->second.key == key) {
-      _cells[key][known->second.index] = {&item, center, radius};
+      (*known->second.cell)[known->second.index] = {&item, center, radius};
       return;
     }
     Remove(item);
-    _slots[&item] = {key, _cells[key].size()};
-    _cells[key].push_back({&item, center, radius});
+    std::vector<Entry>& cell = _cells[key];
+    _slots[&item] = {key, &cell, cell.size()};
+    cell.push_back({&item, center, radius});
   }
 
   void Remove(T& item) {
     const auto known = _slots.find(&item);
     if (known == _slots.end()) return;
-    std::vector<Entry>& cell = _cells[known->second.key];
+    std::vector<Entry>& cell = *known->second.cell;
     cell[known->second.index] = cell.back();
     _slots[cell.back().item].index = known->second.index;
     cell.pop_back();
@@ -66,6 +67,7 @@ private:
   using Key = std::int64_t;
   struct Slot {
     Key key;
+    std::vector<Entry>* cell;  ///< The map's values stay where they are as it grows.
     std::size_t index;
   };
 
