@@ -15,9 +15,10 @@ constexpr int kPatternLevels = 6;
 constexpr int kFirstInstanceAttribute = 4;
 constexpr std::size_t kInstanceStride = sizeof(MeshDraw::Instance);
 constexpr int kInstanceAttributes = kInstanceStride / sizeof(Vec4);
-// Each hand-over to the fill threads also closes a batch of the driver's command queue, which holds only a
-// few: handing over more often would stall the game once the queue is full.
-constexpr std::size_t kTrianglesPerFlush = 12000;
+// The models of a view are handed to the fill threads in parts: a small first one, so that filling starts
+// soon, and each next one twice as large, for every hand-over also closes a batch of the driver's command
+// queue, which holds only a few, and more of them would stall the game once the queue is full.
+constexpr std::size_t kFirstHandOver = 6000;
 
 /// The queue is chosen by spheres, which lets in many a wall and floor piece from just beyond the edge.
 bool IsOutOfView(const MeshDraw& draw, const Viewpoint& viewpoint) {
@@ -179,6 +180,7 @@ void MeshPass::Draw(View view, Phase phase) {
   int features = -1;
   std::optional<bool> mirrored;
   std::size_t unflushed = 0;
+  std::size_t part = kFirstHandOver;
   for (int first = staged.firstItem, end = first; first < staged.endItem; first = end) {
     const Key& key = _items[first].key;
     while (end < staged.endItem && _items[end].key == key) ++end;
@@ -193,9 +195,10 @@ void MeshPass::Draw(View view, Phase phase) {
 
     // In software this thread sets triangles up and others fill them, but only once they are handed over.
     unflushed += key.indexCount / 3 * (end - first);
-    if (_software && unflushed > kTrianglesPerFlush) {
+    if (_software && unflushed > part) {
       glFlush();
       unflushed = 0;
+      part *= 2;
     }
   }
   if (_software && phase == Phase::Solid && unflushed > 0) glFlush();
