@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <future>
 #include <utility>
 
 #include "runtime/core/error.h"
@@ -22,6 +24,7 @@ constexpr const char* kIconFontFamily = "Material Design Icons";
 constexpr int kGlyphSide = 24;
 constexpr int kPageSide = 1024;
 constexpr int kLargestSide = 2048;
+constexpr int kStandInSide = 64;  ///< Larger sizes are rasterised aside.
 
 /// The font behind the "mdi:" names.
 class IconFont {
@@ -132,7 +135,8 @@ Vec2 Measure(const std::string& name) try {
 /// What is known of one name.
 struct Picture {
   Vec2 size{0};
-  std::map<int, TextureRegion> regions;  ///< By the length of the longer side.
+  std::map<int, TextureRegion> regions;                      ///< By the length of the longer side.
+  std::map<int, std::future<std::optional<Bitmap>>> coming;  ///< Sizes being rasterised aside.
   bool reportedMissing = false;
 };
 
@@ -171,11 +175,27 @@ TextureRegion Sprite::Region(float pixels) const {
     return {};
   }
   static Atlas atlas;
-  const auto [entry, added] = picture.regions.try_emplace(RasterSide(pixels));
-  if (added) {
-    if (auto bitmap = Rasterise(_name, entry->first)) entry->second = atlas.Add(std::move(*bitmap));
+  const int side = RasterSide(pixels);
+  if (const auto made = picture.regions.find(side); made != picture.regions.end()) return made->second;
+
+  // A large drawing takes some milliseconds to rasterise, so it is made aside while a smaller size stands in.
+  // The glyphs are small, and their font is not to be shared between threads.
+  const auto add = [&](int at, std::optional<Bitmap> bitmap) {
+    return picture.regions[at] = bitmap ? atlas.Add(std::move(*bitmap)) : TextureRegion{};
+  };
+  if (side <= kStandInSide || _name.starts_with(kGlyphPrefix)) return add(side, Rasterise(_name, side));
+  auto coming = picture.coming.find(side);
+  if (coming == picture.coming.end()) {
+    coming = picture.coming.emplace(side, std::async(std::launch::async, Rasterise, _name, side)).first;
+  } else if (coming->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    const TextureRegion region = add(side, coming->second.get());
+    picture.coming.erase(coming);
+    return region;
   }
-  return entry->second;
+  const auto standIn = picture.regions.lower_bound(side);
+  if (standIn != picture.regions.begin()) return std::prev(standIn)->second;
+  return standIn != picture.regions.end() ? standIn->second
+                                          : add(kStandInSide, Rasterise(_name, kStandInSide));
 }
 
 }  // namespace vt

@@ -1,5 +1,8 @@
 #include "runtime/render/renderer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "runtime/device/screen.h"
 #include "runtime/device/window.h"
 #include "runtime/render/camera.h"
@@ -116,6 +119,20 @@ TEST_F(RendererTest, PicturesComeOutTheRightWayUp) {
   region = Sprite("decals/chevrons").Region(kSide);
   EXPECT_EQ(Pixel(32, 56), "white");
   EXPECT_EQ(Pixel(32, 8), "black");
+}
+
+TEST_F(RendererTest, ALargePictureStandsInSmallerUntilItIsRasterisedAside) {
+  const Sprite sprite("decals/bay");
+  const TextureRegion standIn = sprite.Region(400);
+  ASSERT_TRUE(standIn);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  TextureRegion region = standIn;
+  while (region.uv == standIn.uv && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    region = sprite.Region(400);
+  }
+  EXPECT_GT(region.uv.Size().x * region.texture->Width(), 4 * standIn.uv.Size().x * standIn.texture->Width());
+  EXPECT_EQ(sprite.Region(64).uv, standIn.uv) << "the stand-in is kept for its own size";
 }
 
 TEST_F(RendererTest, ABlockWrittenToADrawnTextureShowsBesideWhatWasThere) {
