@@ -2,12 +2,17 @@
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <malloc.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "runtime/core/error.h"
@@ -122,6 +127,54 @@ std::optional<Bitmap> Rasterise(const std::string& name, int side) {
   return font.Rasterise(name.substr(kGlyphPrefix.size()), side);
 }
 
+/// Rasterises large drawings one after another on a thread of its own. One thread, not one for each, keeps
+/// their memory in one place.
+class Easel {
+public:
+  using Result = std::future<std::optional<Bitmap>>;
+
+  Result Rasterise(const std::string& name, int side) {
+    std::packaged_task<std::optional<Bitmap>()> task([name, side] { return vt::Rasterise(name, side); });
+    Result result = task.get_future();
+    {
+      const std::lock_guard lock(_mutex);
+      _tasks.push_back(std::move(task));
+    }
+    _wake.notify_one();
+    return result;
+  }
+
+  ~Easel() {
+    {
+      const std::lock_guard lock(_mutex);
+      _closing = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+  }
+
+private:
+  void Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _wake.wait(lock, [&] { return _closing || !_tasks.empty(); });
+      if (_closing) return;
+      std::packaged_task<std::optional<Bitmap>()> task = std::move(_tasks.front());
+      _tasks.pop_front();
+      lock.unlock();
+      task();
+      malloc_trim(0);  // Hands back what the drawing took, which the game's own thread could not reuse.
+      lock.lock();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::packaged_task<std::optional<Bitmap>()>> _tasks;
+  bool _closing = false;
+  std::thread _thread{[this] { Work(); }};
+};
+
 /// Zero when there is no such picture. Content names far more pictures than it shows, so a drawing is only
 /// read.
 Vec2 Measure(const std::string& name) try {
@@ -186,7 +239,8 @@ TextureRegion Sprite::Region(float pixels) const {
   if (side <= kStandInSide || _name.starts_with(kGlyphPrefix)) return add(side, Rasterise(_name, side));
   auto coming = picture.coming.find(side);
   if (coming == picture.coming.end()) {
-    coming = picture.coming.emplace(side, std::async(std::launch::async, Rasterise, _name, side)).first;
+    static Easel easel;
+    coming = picture.coming.emplace(side, easel.Rasterise(_name, side)).first;
   } else if (coming->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     const TextureRegion region = add(side, coming->second.get());
     picture.coming.erase(coming);
