@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/core/files.h"
 #include "runtime/scene/scenes.h"
+#include "runtime/services/analytics_service.h"
 
 namespace vt {
 namespace {
@@ -75,6 +77,7 @@ Reference::Reference(std::string_view text) : _type(&TypeOf<Object>()), _member(
 std::string Reference::Read(std::string_view text) {
   if (text == "scene") return Scenes::Get().activeName();
   if (text == "timeScale") return ToText(Time::Scale());
+  if (text == "analytics") return Files::Read(AnalyticsService::Get().file()).value_or("");
   if (const size_t split = text.find(kDistance); split != text.npos && text.ends_with(')')) {
     const std::string_view other =
         text.substr(split + kDistance.size(), text.size() - split - kDistance.size() - 1);

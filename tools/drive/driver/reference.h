@@ -16,8 +16,9 @@ class Reference {
 public:
   explicit Reference(std::string_view text);
 
-  /// Also knows `scene`, `timeScale`; after `PATH:` the words `exists`, `shown`, `children`, `x`, `y`, `z`
-  /// (in the world) and `distance(PATH)`; and an operation's result: `QuestsBD.GetQuestStatus(kesh_help)`.
+  /// Also knows `scene`, `timeScale`, `analytics` (the lines reported so far); after `PATH:` the words
+  /// `exists`, `shown`, `children`, `x`, `y`, `z` (in the world) and `distance(PATH)`; and an operation's
+  /// result: `QuestsBD.GetQuestStatus(kesh_help)`.
   static std::string Read(std::string_view text);
 
   void Set(std::string_view value) const;
