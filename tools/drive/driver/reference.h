@@ -17,7 +17,8 @@ public:
   explicit Reference(std::string_view text);
 
   /// Also knows `scene`, `timeScale`; after `PATH:` the words `exists`, `shown`, `children`, `x`, `y`, `z`
-  /// (in the world) and `distance(PATH)`; and an operation's result: `QuestsBD.GetQuestStatus(kesh_help)`.
+  /// (in the world), `yaw` (the heading in the world, 0 to 360 degrees) and `distance(PATH)`; and an
+  /// operation's result: `QuestsBD.GetQuestStatus(kesh_help)`.
   static std::string Read(std::string_view text);
 
   void Set(std::string_view value) const;
