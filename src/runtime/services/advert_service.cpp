@@ -56,7 +56,9 @@ void AdvertService::Show(AdvertKind kind) {
   ShowTimeLeft();
   card->Show();
   Tell(slot.listeners.shown);
-  Tell(slot.listeners.impression, AdvertImpression{.network = "House", .unit = std::string(EnumName(kind))});
+  Tell(slot.listeners.impression,
+       AdvertImpression{
+           .costPerThousand = costPerThousand, .network = "House", .unit = std::string(EnumName(kind))});
 }
 
 void AdvertService::Close() {

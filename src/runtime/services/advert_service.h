@@ -22,7 +22,7 @@ struct AdvertImpression {
 };
 
 /// The advert service. It touches no network: its one advert is a card of our own, whose price is
-/// undisclosed. While the card is up the game stands still and hears no keys.
+/// undisclosed unless the publisher gives one. While the card is up the game stands still and hears no keys.
 class AdvertService : public Component {
 public:
   /// The events of one kind of advert, in the order in which they come. Any may be left empty.
@@ -54,6 +54,8 @@ public:
   Event onInitializationFailed;  ///< Passes the cause.
   float loadSeconds = 0.5f;
   float showSeconds = 4;
+  /// What each showing of the card earns, in dollars for a thousand; none keeps the price undisclosed.
+  std::optional<double> costPerThousand;
 
   Ref<Object> card;
   Ref<Text> countdown;

@@ -1,6 +1,7 @@
 #include "driver/reference.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/core/files.h"
 #include "runtime/scene/scenes.h"
@@ -33,6 +34,10 @@ std::optional<std::string> ReadOfObject(std::string_view path, std::string_view 
   if (member == "children") return ToText(FindByTail(path).childCount());
   if (member == "x" || member == "y" || member == "z")
     return ToText(FindByTail(path).position()[member[0] - 'x']);
+  if (member == "yaw") {
+    const float yaw = std::fmod(FindByTail(path).euler().y + 360, 360.0f);
+    return ToText(yaw);
+  }
   return {};
 }
 

@@ -17,8 +17,8 @@ public:
   explicit Reference(std::string_view text);
 
   /// Also knows `scene`, `timeScale`, `analytics` (the lines reported so far); after `PATH:` the words
-  /// `exists`, `shown`, `children`, `x`, `y`, `z` (in the world) and `distance(PATH)`; and an operation's
-  /// result: `QuestsBD.GetQuestStatus(kesh_help)`.
+  /// `exists`, `shown`, `children`, `x`, `y`, `z` (in the world), `yaw` (the heading in the world, 0 to 360
+  /// degrees) and `distance(PATH)`; and an operation's result: `QuestsBD.GetQuestStatus(kesh_help)`.
   static std::string Read(std::string_view text);
 
   void Set(std::string_view value) const;

@@ -2,6 +2,8 @@
 
 #include "game/kit/ads/ads_manager.h"
 #include "game/kit/analytics/collect_analytics.h"
+#include "game/kit/settings.h"
+#include "runtime/scene/codec.h"
 #include "runtime/scene/scene.h"
 #include "runtime/services/advert_service.h"
 
@@ -36,7 +38,14 @@ void CasAds::Describe(Schema<CasAds>& schema) {
       .Method<&CasAds::OnInitializationFailed>("OnInitializationFailed");
 }
 
-void CasAds::Initialize() { Get<AdvertService>()->Initialize(); }
+void CasAds::Initialize() {
+  const Ref<AdvertService> service = Get<AdvertService>();
+  // A priced card reports its showings as revenue, as a paid advert would; an empty price invents none.
+  if (const std::string price = Settings::Get("advertCardPrice"); !price.empty()) {
+    service->costPerThousand = codec::Parse<double>(price);
+  }
+  service->Initialize();
+}
 
 void CasAds::OnInitialized() {
   manager = Get<AdvertService>();
