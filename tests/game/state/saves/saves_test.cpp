@@ -335,6 +335,23 @@ TEST_F(SavedGameTest, WhatTheContentLacksIsSkippedAndTheRestLoads) {
   EXPECT_EQ(Hub().currAmbienceColorIdent, "Base Color");
 }
 
+TEST_F(SavedGameTest, AStoryObjectIsRestoredByWhatItIsWhenTheFileDoesNotSay) {
+  PlayForAWhile();
+  Saver().SaveGame(1);
+  Tamper(1, kLevelFile, R"( Component="NPC")", "");
+  ASSERT_TRUE(Loader().LoadGameSlot(1));
+  Enter();
+  const Npc& kesh = Hub().At<Npc>("SPECIAL/Kesh");
+  EXPECT_EQ(kesh.idleAnimation, "Wounded");
+  EXPECT_FALSE(kesh.canInteract);
+  EXPECT_TRUE(kesh.questMarker->active());
+
+  LevelSaveFile file;
+  file.specials = {{.name = "Monitor", .used = true}};
+  const std::string text = ReplaceAll(SaveDocument::Write(file), R"( Component="InteractObject")", "");
+  EXPECT_EQ(SaveDocument::Read<LevelSaveFile>(text, "text").specials.at(0).used, true);
+}
+
 TEST_F(SavedGameTest, MutatedAndTruncatedSavesAreRefusedOrLoadSoundly) {
   PlayForAWhile();
   Saver().SaveGame(1);
