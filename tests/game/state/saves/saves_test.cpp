@@ -307,6 +307,22 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedBeforeAnythingChanges) {
   EXPECT_FALSE(Loader().LoadGameSlot(3)) << "an empty slot";
 }
 
+TEST_F(SavedGameTest, ASlotWithoutTheFileOfItsFloorContinuesOnThatFloorAsAuthored) {
+  PlayForAWhile();
+  Saver().SaveGame(1);
+  ASSERT_TRUE(fs::remove(SaveFolder::Slot(1).FileOf(kLevelFile)));
+
+  const LoadGameSlotData summary = Loader().GetLoadGameSlotsData()[1];
+  EXPECT_FALSE(summary.damaged);
+  EXPECT_EQ(summary.currGameLevel, kScene);
+  EXPECT_EQ(Loader().GetLastWriteSlotForContinue(), 1);
+  ASSERT_TRUE(Loader().LoadGameSlot(1));
+  Enter();
+  EXPECT_EQ(Bag::Instance()->credit, 77);
+  EXPECT_TRUE(Hub().At("//Doomed").activeInScene() && Hub().At("//Coin").activeInScene());
+  EXPECT_EQ(Hub().At<Npc>("SPECIAL/Kesh").idleAnimation, "Idle");
+}
+
 TEST_F(SavedGameTest, WhatTheContentLacksIsSkippedAndTheRestLoads) {
   PlayForAWhile();
   Saver().SaveGame(1);
