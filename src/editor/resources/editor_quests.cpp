@@ -33,8 +33,11 @@ int EditorQuests::Count() const { return static_cast<int>(Quests().size()); }
 void EditorQuests::FillRow(Object& row) {
   const LevelQuest& quest = RecordOf(row, Quests());
   Label(row, quest.questIdent);
-  row.At<Text>("_type").text =
-      quest.questType == LevelQuest::QuestType::MainQuest ? "Main Quest" : "Side Quest";
+  // A type that the selector cannot give, written into the file by hand, is kept but not named.
+  using enum LevelQuest::QuestType;
+  row.At<Text>("_type").text = quest.questType == MainQuest   ? "Main Quest"
+                               : quest.questType == SideQuest ? "Side Quest"
+                                                              : "";
 }
 
 bool EditorQuests::Swap(int first, int second) {

@@ -7,14 +7,18 @@
 #include "game/kit/debugger/debugger_console_log_fab.h"
 #include "game/kit/debugger/debugger_engine.h"
 #include "game/kit/debugger/debugger_panel.h"
+#include "game/kit/debugger/debugger_version_updater.h"
 #include "game/kit/notifications/qolt_mobile_notifications.h"
+#include "game/kit/notifications/qolt_mobile_notifications_bd.h"
 #include "runtime/scene/schema.h"
 
 namespace vt {
 
 void RegisterKit() {
-  Register<AdsManager, CasAds, CollectAnalytics, AnalyticTrigger, QOLTMobileNotifications>();
-  Register<DebuggerEngine, DebuggerOpenButton, DebuggerPanel, DebuggerConsoleLogFab>();
+  Register<AdsManager, CasAds, CollectAnalytics, AnalyticTrigger, QOLTMobileNotifications,
+           QOLTMobileNotificationsBD>();
+  Register<DebuggerEngine, DebuggerOpenButton, DebuggerPanel, DebuggerConsoleLogFab,
+           DebuggerVersionUpdater>();
 }
 
 }  // namespace vt

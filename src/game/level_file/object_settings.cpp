@@ -59,20 +59,26 @@ void Exchange(Attributes& a, CameraSwitcher& gate) {
   a("Type", gate.type)("Ident", gate.cameraPointIdent)("Ident2", gate.cameraPoint2Ident);
 }
 
+void ExchangeColor(Attributes& a, ColorBehaviour& colored) {
+  int index = colored.currColorIndex;
+  a.Index("Color", index, colored.colors.size());
+  if (a.reading()) colored.SetColor(index);
+}
+
 void ExchangeBehaviour(Attributes& a, ColorBehaviour& colored) {
   a("BehaviourType", colored.behaviourType, colored, &ColorBehaviour::SetBehaviour);
   a("BehaviourSpeed", colored.behaviourSpeed);
 }
 
 void Exchange(Attributes& a, ColorVariations& variations) {
-  a.Index("Color", variations.currColorIndex, variations.colors.size());
+  ExchangeColor(a, variations);
   if (a.Has("BehaviourType")) ExchangeBehaviour(a, variations);
 }
 
 void Exchange(Attributes& a, GameLight& lamp) {
   Light& light = *lamp.sourceLight;
   a("Work", light.object().active(), light.object(), &Object::SetActive)("Quality", light.quality);
-  a.Index("Color", lamp.currColorIndex, lamp.colors.size());
+  ExchangeColor(a, lamp);
   a("Range", light.range(), light, &Light::SetRange)("Intensity", light.intensity);
   ExchangeBehaviour(a, lamp);
 }

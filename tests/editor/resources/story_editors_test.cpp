@@ -68,6 +68,17 @@ TEST_F(StoryEditorsTest, AQuestIsEditedMovedAndDeletedApartFromItsNamesake) {
   EXPECT_EQ(quests[0].questTextToComplete.gerText, "Zurück") << "closing the window ends the editing";
 }
 
+TEST_F(StoryEditorsTest, AQuestRowNamesOnlyTheTypesThatTheSelectorOffers) {
+  using enum LevelQuest::QuestType;
+  for (const LevelQuest::QuestType type : {MainQuest, SideQuest, static_cast<LevelQuest::QuestType>(2)})
+    engine().questsBD->bd.push_back(
+        {.questIdent = fmt::format("q{}", static_cast<int>(type)), .questType = type});
+  engine().resourcesPanel->UpdateLists();
+  EXPECT_EQ(Label(Rows("Quests").At("q0/_type")), "Main Quest");
+  EXPECT_EQ(Label(Rows("Quests").At("q1/_type")), "Side Quest");
+  EXPECT_EQ(Label(Rows("Quests").At("q2/_type")), "");
+}
+
 TEST_F(StoryEditorsTest, ADocumentKeepsOneToSixPagesInEachLanguage) {
   Add("Documents");
   Click(Rows("Documents").At("empty_document_0"));

@@ -1,9 +1,11 @@
 #include "game/kit/analytics/collect_analytics.h"
+#include "game/kit/debugger/debugger_console_log_fab.h"
 #include "game/kit/debugger/debugger_engine.h"
 #include "game/kit/debugger/debugger_panel.h"
 #include "runtime/device/preferences.h"
 #include "runtime/services/analytics_service.h"
 #include "runtime/ui/groups.h"
+#include "runtime/ui/image.h"
 #include "runtime/ui/rect.h"
 #include "runtime/ui/text.h"
 #include "support/game_test.h"
@@ -78,6 +80,24 @@ TEST_F(Services, TheConsoleKeepsTheLastThirtyLinesAndALongPressHidesItsButton) {
     EXPECT_FALSE(console.At("CANVAS/PANEL").active());
     EXPECT_EQ(panel.extraOpenButton->Get<OpacityGroup>()->opacity, opacity);
   }
+}
+
+TEST_F(Services, TheConsoleButtonShowsTheFrameRateAndALineItsDetails) {
+  Object& console = Make("services/Debugger");
+  console.Get<DebuggerEngine>()->StartDebugger();
+  Pass(0.6f);
+  EXPECT_EQ(console.At<Text>("CANVAS/ExtraOpenButton/Text").text, "FPS: 60");
+
+  Log::Error("broken");
+  Step();
+  const DebuggerPanel& panel = *console.Get<DebuggerPanel>();
+  DebuggerConsoleLogFab& line = *panel.consoleContent->Child(0).Get<DebuggerConsoleLogFab>();
+  EXPECT_EQ(line.backgroundImage->color, line.consoleLogColorError);
+  PointerEvent click;
+  line.OnPointerClick(click);
+  EXPECT_THAT(panel.detailText->text, testing::StartsWith("broken\n" + std::string(59, '-') + "\n"));
+  EXPECT_THAT(panel.detailText->text, testing::HasSubstr("frame"));
+  EXPECT_EQ(TakeErrors(), "broken\n");
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 namespace vt {
 namespace {
 
-/// Of a plain line, a warning and an error.
-constexpr Color kColors[] = {{0.33f, 0.33f, 0.33f, 1}, {0.4f, 0.4f, 0, 1}, {0.4f, 0, 0, 1}};
 constexpr size_t kRuleLength = 59;
 
 }  // namespace
@@ -20,20 +18,26 @@ constexpr size_t kRuleLength = 59;
 void DebuggerConsoleLogFab::Describe(Schema<DebuggerConsoleLogFab>& schema) {
   using Self = DebuggerConsoleLogFab;
   schema.Base<Control>().Field<&Self::titleText>("titleText").Field<&Self::timestampText>("timestampText");
-  schema.Field<&Self::backgroundImage>("backgroundImage");
+  schema.Field<&Self::backgroundImage>("backgroundImage").Field<&Self::debuggerPanel>("debuggerPanel");
+  schema.Field<&Self::consoleLogColorCommon>("consoleLogColorCommon")
+      .Field<&Self::consoleLogColorWarning>("consoleLogColorWarning")
+      .Field<&Self::consoleLogColorError>("consoleLogColorError");
 }
 
-void DebuggerConsoleLogFab::Initialize(std::string_view logString, std::string_view stackTrace,
-                                       Log::Level type) {
-  _stackTrace = stackTrace;
+void DebuggerConsoleLogFab::Initialize(std::string_view LogString, std::string_view StackTrace,
+                                       Log::Level Type) {
+  logString = LogString;
+  stackTrace = StackTrace;
+  logType = Type;
   titleText->text = logString;
   timestampText->text = fmt::format("{:%m/%d/%Y %H:%M:%S}", Device::LocalTime());
-  backgroundImage->color = kColors[static_cast<int>(type)];
+  const Color colors[] = {consoleLogColorCommon, consoleLogColorWarning, consoleLogColorError};
+  backgroundImage->color = colors[static_cast<int>(logType)];
 }
 
 void DebuggerConsoleLogFab::OnPointerClick(PointerEvent&) {
-  object().GetInParents<DebuggerPanel>()->detailText->text =
-      fmt::format("{}\n{}\n{}", titleText->text, std::string(kRuleLength, '-'), _stackTrace);
+  debuggerPanel->detailText->text =
+      fmt::format("{}\n{}\n{}", logString, std::string(kRuleLength, '-'), stackTrace);
 }
 
 }  // namespace vt

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "runtime/core/color.h"
 #include "runtime/core/log.h"
 #include "runtime/ui/control.h"
 
 namespace vt {
 
+class DebuggerPanel;
 class Image;
 class Text;
 
@@ -13,15 +15,19 @@ class DebuggerConsoleLogFab : public Control {
 public:
   static void Describe(Schema<DebuggerConsoleLogFab>& schema);
 
-  void Initialize(std::string_view logString, std::string_view stackTrace, Log::Level type);
+  void Initialize(std::string_view LogString, std::string_view StackTrace, Log::Level Type);
   void OnPointerClick(PointerEvent& event) override;
 
+  Log::Level logType = Log::Level::Info;
+  std::string logString;
+  std::string stackTrace;
   Ref<Text> titleText;
   Ref<Text> timestampText;
   Ref<Image> backgroundImage;
-
-private:
-  std::string _stackTrace;
+  Ref<DebuggerPanel> debuggerPanel;  ///< Set by the panel that made the line.
+  Color consoleLogColorCommon{0.33f, 0.33f, 0.33f, 1};
+  Color consoleLogColorWarning{0.4f, 0.4f, 0, 1};
+  Color consoleLogColorError{0.4f, 0, 0, 1};
 };
 
 }  // namespace vt

@@ -1,17 +1,21 @@
 #include "game/kit/debugger/debugger_engine.h"
 
+#include <cmath>
+
 #include "game/kit/debugger/debugger_panel.h"
 #include "runtime/device/preferences.h"
 #include "runtime/scene/scene.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/place.h"
 #include "runtime/ui/rect.h"
+#include "runtime/ui/text.h"
 
 namespace vt {
 namespace {
 
 constexpr std::string_view kButtonXKey = "qolt_debugger_extra_button_pos_x";
 constexpr std::string_view kButtonYKey = "qolt_debugger_extra_button_pos_y";
+constexpr float kFpsPeriod = 0.5f;
 
 DebuggerEngine& EngineOf(const Component& button) { return *button.object().GetInParents<DebuggerEngine>(); }
 
@@ -20,7 +24,8 @@ DebuggerEngine& EngineOf(const Component& button) { return *button.object().GetI
 void DebuggerEngine::Describe(Schema<DebuggerEngine>& schema) {
   using Self = DebuggerEngine;
   schema.Field<&Self::initializeOnStart>("initializeOnStart").Field<&Self::panel>("panel");
-  schema.Field<&Self::showPanelExtraButton>("showPanelExtraButton");
+  schema.Field<&Self::showPanelExtraButton>("showPanelExtraButton")
+      .Field<&Self::fpsOnExtraButtonText>("fpsOnExtraButtonText");
   schema.Method<&Self::StartDebugger>("StartDebugger").Method<&Self::StopDebugger>("StopDebugger");
 }
 
@@ -28,8 +33,23 @@ void DebuggerEngine::StartDebugger() {
   _listener.emplace([this](Log::Level level, std::string_view text) { ConsoleLogHandler(level, text); });
   At("CANVAS").Show();
   At("CANVAS/ExtraOpenButton").SetActive(showPanelExtraButton);
+  if (!showPanelExtraButton) return;
   panel->extraOpenButton->position = {Preferences::GetFloat(kButtonXKey, 100),
                                       Preferences::GetFloat(kButtonYKey, -100)};
+  _fpsCounting.Stop();
+  _fpsCounting = CountFps();
+}
+
+Routine DebuggerEngine::CountFps() {
+  for (;;) {
+    const int64_t frames = Time::Frame();
+    const double start = Time::RealNow();
+    co_await Seconds(kFpsPeriod);
+    // Halves go to the even number.
+    _currFps = static_cast<int>(
+        std::nearbyint(static_cast<double>(Time::Frame() - frames) / (Time::RealNow() - start)));
+    fpsOnExtraButtonText->text = fmt::format("FPS: {}", _currFps);
+  }
 }
 
 void DebuggerEngine::StopDebugger() {

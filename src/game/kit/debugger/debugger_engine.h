@@ -5,11 +5,13 @@
 
 #include "runtime/core/log.h"
 #include "runtime/scene/component.h"
+#include "runtime/scene/routine.h"
 #include "runtime/ui/control.h"
 
 namespace vt {
 
 class DebuggerPanel;
+class Text;
 
 /// The testers' console: listens to the log, and shows the button that opens the panel.
 class DebuggerEngine : public Component {
@@ -27,6 +29,7 @@ public:
   bool initializeOnStart = false;
   bool showPanelExtraButton = true;
   Ref<DebuggerPanel> panel;
+  Ref<Text> fpsOnExtraButtonText;
 
 private:
   struct Message {
@@ -38,11 +41,14 @@ private:
   void OnStart() override;
   void OnFrame() override;
   void ConsoleLogHandler(Log::Level level, std::string_view text);
+  Routine CountFps();
 
   std::optional<Log::Listener> _listener;
   /// The log may be written at any moment, also when the scene must not be touched.
   std::vector<Message> _arrived;
   bool _extraButtonDragProcess = false;
+  int _currFps = 0;
+  Routine _fpsCounting;
 };
 
 /// The console's open button, which can be dragged out of the way.

@@ -55,10 +55,15 @@ void DebuggerPanel::AddConsoleLogFab(std::string_view logString, std::string_vie
   if (!Filter(type)) return;
   if (type == Log::Level::Error) extraOpenButton->At("error_indicator").Show();
 
-  const bool full = consoleContent->childCount() >= maxConsoleLines;
-  Object& line = full ? consoleContent->Child(0) : Instantiate(consoleLogFab->object(), consoleContent);
-  line.SetSiblingIndex(consoleContent->childCount() - 1);
-  line.Get<DebuggerConsoleLogFab>()->Initialize(logString, stackTrace, type);
+  Ref<DebuggerConsoleLogFab> line;
+  if (consoleContent->childCount() >= maxConsoleLines) {
+    line = consoleContent->Child(0).Get<DebuggerConsoleLogFab>();
+  } else {
+    line = Instantiate(consoleLogFab->object(), consoleContent).Get<DebuggerConsoleLogFab>();
+    line->debuggerPanel = this;
+  }
+  line->object().SetSiblingIndex(consoleContent->childCount() - 1);
+  line->Initialize(logString, stackTrace, type);
 }
 
 void DebuggerPanel::SwitchShowLogType(std::string_view type) {

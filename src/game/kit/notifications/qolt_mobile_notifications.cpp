@@ -1,6 +1,7 @@
 #include "game/kit/notifications/qolt_mobile_notifications.h"
 
 #include "game/kit/localisation/qolt_localizator.h"
+#include "game/kit/notifications/qolt_mobile_notifications_bd.h"
 #include "runtime/device/device.h"
 #include "runtime/device/preferences.h"
 #include "runtime/scene/schema.h"
@@ -20,7 +21,8 @@ constexpr std::time_t kDay = 24 * 60 * 60;
 }  // namespace
 
 void QOLTMobileNotifications::Describe(Schema<QOLTMobileNotifications>& schema) {
-  schema.Field<&QOLTMobileNotifications::InitializeOnStart>("InitializeOnStart");
+  schema.Field<&QOLTMobileNotifications::bd>("bd").Field<&QOLTMobileNotifications::InitializeOnStart>(
+      "InitializeOnStart");
 }
 
 Routine QOLTMobileNotifications::Initialize() {

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "game/kit/required_singleton.h"
 #include "runtime/scene/routine.h"
 
 namespace vt {
 
+class QOLTMobileNotificationsBD;
+
 /// Schedules the reminders that call an absent player back, counted from the latest visit.
-class QOLTMobileNotifications : public Singleton<QOLTMobileNotifications> {
+class QOLTMobileNotifications : public RequiredSingleton<QOLTMobileNotifications> {
 public:
   static void Describe(Schema<QOLTMobileNotifications>& schema);
 
@@ -16,6 +19,7 @@ public:
   void ClearAllAndroidNotifications();
   void CreateAndroidRememberNotifications();
 
+  Ref<QOLTMobileNotificationsBD> bd;  ///< The designers' notes; the reminders below are fixed.
   bool InitializeOnStart = true;
 
 private:

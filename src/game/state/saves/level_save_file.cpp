@@ -1,5 +1,7 @@
 #include "game/state/saves/level_save_file.h"
 
+#include <algorithm>
+
 namespace vt {
 
 void LevelSaveFile::Exchange(SaveDocument& document) {
@@ -64,9 +66,13 @@ void LevelSaveFile::Special::Exchange(SaveValues values) {
   if (used || person) component = used ? kTerminal : kPerson;
   values.Required("GoName", name).Required("GoActive", active)("Component", component);
 
-  if (component == kTerminal) {
-    values.Required("Used", used ? *used : used.emplace());
-  } else if (component == kPerson) {
+  // The object's own component decides what is restored, and a file written by hand may not name it.
+  const auto given = [&](std::initializer_list<std::string_view> names) {
+    return values.reading() && !component &&
+           std::ranges::any_of(names, [&](auto n) { return values.Has(n); });
+  };
+  if (component == kTerminal || given({"Used"})) values.Required("Used", used ? *used : used.emplace());
+  if (component == kPerson || given({"Pos", "Rot", "QuestMarker"})) {
     Person& npc = person ? *person : person.emplace(Person{});
     values("Ident", npc.ident)("CanInteract", npc.canInteract)("Animation", npc.animation);
     values.Required("Pos", npc.position)

@@ -5,6 +5,7 @@
 #include <fmt/chrono.h>
 
 #include "game/interface/hud/notification_informer.h"
+#include "game/interface/menu/loading_panel.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/state/achievements_bd.h"
 #include "game/state/saves/achievements_file.h"
@@ -55,6 +56,7 @@ std::optional<SavedGame> ReadSlot(int slot) {
     SavedGame game(SaveFolder::Slot(slot));
     const std::string& scene = game.player.technical.scene;
     if (!Scenes::Get().Exists(scene)) Fail("there is no scene \"{}\"", scene);
+    if (scene == LoadingPanel::kMenuScene) Fail("the hero cannot be in the main menu");
     return game;
   } catch (const std::exception& error) {
     Log::Warning("Slot {} cannot be loaded: {}", slot, error.what());

@@ -11,11 +11,8 @@ SavedGame::SavedGame(const SaveFolder& folder, SaveFiles read) : files(std::move
     else
       SaveDocument::Read<LevelSaveFile>(bytes, folder.FileOf(name));
   }
-  const auto require = [this](std::string_view name) {
-    if (!files.contains(name)) Fail("\"{}\" is missing", name);
-  };
-  require(SaveFolder::kPlayerFile);
-  require(SaveFolder::LevelFileName(player.technical.scene));
+  // Without the file of his floor, that floor starts as it was authored.
+  if (!files.contains(SaveFolder::kPlayerFile)) Fail("\"{}\" is missing", SaveFolder::kPlayerFile);
 }
 
 }  // namespace vt

@@ -7,7 +7,7 @@ namespace vt {
 
 /// The files of one game, read whole and found sound.
 struct SavedGame {
-  /// Throws when a file is damaged, or that of the hero or of the floor that he is on is missing.
+  /// Throws when a file is damaged, or that of the hero is missing.
   explicit SavedGame(const SaveFolder& folder) : SavedGame(folder, folder.Read()) {}
   /// Some of the folder's files only.
   SavedGame(const SaveFolder& folder, SaveFiles read);

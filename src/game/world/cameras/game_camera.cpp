@@ -110,7 +110,8 @@ void GameCamera::Shake(const std::vector<std::string>& clips) {
 }
 
 void GameCamera::PlayCameraMeleeAttackSlowMotion() {
-  if (_slowMotionProcess) return;
+  // A window or a scene that the blow set off has the screen, and slowing time would undo its pause.
+  if (_slowMotionProcess || Time::Paused() || PlayerMovementController::Instance()->lockMovement) return;
   _slowMotionProcess = true;
   _originalPosition = object().position();
   _originalRotation = object().rotation();

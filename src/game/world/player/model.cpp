@@ -1,5 +1,6 @@
 #include "game/world/player/model.h"
 
+#include "game/world/cameras/game_camera.h"
 #include "game/world/enemy/enemy.h"
 #include "game/world/enemy/enemy_ai.h"
 #include "game/world/player/player_attack_controller.h"
@@ -23,6 +24,7 @@ void Model::Describe(Schema<Model>& schema) {
   schema.Method<&Model::MainAttackHit>("MainAttackHit")
       .Method<&Model::SecondAttackHit>("SecondAttackHit")
       .Method<&Model::MeleeAttackHit>("MeleeAttackHit")
+      .Method<&Model::PlayCameraMeleeAttackSlowMotion>("PlayCameraMeleeAttackSlowMotion")
       .Method<&Model::PlayFootstepSound>("PlayFootstepSound");
 }
 
@@ -37,6 +39,8 @@ void Model::SecondAttackHit() {
 void Model::MeleeAttackHit() {
   if (const Ref<Weapon> weapon = PlayerAttackController::Instance()->currentWeapon) weapon->MeleeAttackHit();
 }
+
+void Model::PlayCameraMeleeAttackSlowMotion() { GameCamera::Instance()->PlayCameraMeleeAttackSlowMotion(); }
 
 void Model::PlayFootstepSound() {
   if (footstepSounds.empty()) return;

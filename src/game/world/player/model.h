@@ -20,6 +20,8 @@ public:
   void MainAttackHit();
   void SecondAttackHit();
   void MeleeAttackHit();
+  /// The camera's close view of a killing blow.
+  void PlayCameraMeleeAttackSlowMotion();
   /// Never the same sound twice running, if there is another.
   void PlayFootstepSound();
 

@@ -24,11 +24,18 @@ void ColorBehaviour::SetBehaviour(BehaviourType type) {
   behaviourType = type;
   _behaviourStep = 0;
   _behaviourProcess = 1;
-  SetColor(currColorIndex);
+  if (type == BehaviourType::Static)
+    Paint(colors.at(currColorIndex));
+  else if (_behaviourTakesColor)
+    targetColor = colors.at(currColorIndex);
   SetEnabled(type != BehaviourType::Static);
 }
 
-void ColorBehaviour::OnCreate() { SetBehaviour(behaviourType); }
+// A placed prop starts lit in its chosen colour, as the editor leaves it once that colour is picked.
+void ColorBehaviour::OnCreate() {
+  SetColor(currColorIndex);
+  SetBehaviour(behaviourType);
+}
 
 void ColorBehaviour::OnFrame() {
   const float step = behaviourSpeed * Time::Delta();

@@ -16,6 +16,7 @@ public:
 
   /// Throws for an index outside `colors`.
   void SetColor(int index);
+  /// Restarts the rhythm; a static one shows the chosen colour. Throws for an index outside `colors`.
   void SetBehaviour(BehaviourType type);
 
   int currColorIndex = 0;
@@ -25,12 +26,17 @@ public:
   Color greyColor{0.24f, 0.24f, 0.24f, 1};
   Color targetColor = kClear;
 
+protected:
+  /// A light blinks and pulses in the colour chosen last; a material in the one `SetColor` gave it.
+  explicit ColorBehaviour(bool behaviourTakesColor) : _behaviourTakesColor(behaviourTakesColor) {}
+
 private:
   void OnCreate() override;
   void OnFrame() override;
 
   virtual void Paint(Color color) = 0;
 
+  bool _behaviourTakesColor;
   int _behaviourStep = 0;  ///< 1 while a blink is dark, or a pulse is on its way back up.
   float _behaviourProcess = 1;
 };

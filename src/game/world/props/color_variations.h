@@ -9,6 +9,8 @@ class MeshView;
 /// Colours the tinted parts of a model: a lamp's glass, a crate's paint.
 class ColorVariations : public ColorBehaviour {
 public:
+  ColorVariations() : ColorBehaviour(false) {}
+
   static void Describe(Schema<ColorVariations>& schema);
 
   Ref<MeshView> targetMaterial;

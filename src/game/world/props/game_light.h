@@ -9,6 +9,8 @@ class Light;
 /// Colours a light. The light has an object of its own, which is what switches it.
 class GameLight : public ColorBehaviour {
 public:
+  GameLight() : ColorBehaviour(true) {}
+
   static void Describe(Schema<GameLight>& schema);
 
   Ref<Light> sourceLight;

@@ -307,6 +307,22 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedBeforeAnythingChanges) {
   EXPECT_FALSE(Loader().LoadGameSlot(3)) << "an empty slot";
 }
 
+TEST_F(SavedGameTest, ASlotWithoutTheFileOfItsFloorContinuesOnThatFloorAsAuthored) {
+  PlayForAWhile();
+  Saver().SaveGame(1);
+  ASSERT_TRUE(fs::remove(SaveFolder::Slot(1).FileOf(kLevelFile)));
+
+  const LoadGameSlotData summary = Loader().GetLoadGameSlotsData()[1];
+  EXPECT_FALSE(summary.damaged);
+  EXPECT_EQ(summary.currGameLevel, kScene);
+  EXPECT_EQ(Loader().GetLastWriteSlotForContinue(), 1);
+  ASSERT_TRUE(Loader().LoadGameSlot(1));
+  Enter();
+  EXPECT_EQ(Bag::Instance()->credit, 77);
+  EXPECT_TRUE(Hub().At("//Doomed").activeInScene() && Hub().At("//Coin").activeInScene());
+  EXPECT_EQ(Hub().At<Npc>("SPECIAL/Kesh").idleAnimation, "Idle");
+}
+
 TEST_F(SavedGameTest, WhatTheContentLacksIsSkippedAndTheRestLoads) {
   PlayForAWhile();
   Saver().SaveGame(1);
@@ -333,6 +349,23 @@ TEST_F(SavedGameTest, WhatTheContentLacksIsSkippedAndTheRestLoads) {
   EXPECT_TRUE(Hub().At("//Doomed").activeInScene() && Hub().At("//Chest").activeInScene());
   EXPECT_FALSE(Hub().At("//Coin").active());
   EXPECT_EQ(Hub().currAmbienceColorIdent, "Base Color");
+}
+
+TEST_F(SavedGameTest, AStoryObjectIsRestoredByWhatItIsWhenTheFileDoesNotSay) {
+  PlayForAWhile();
+  Saver().SaveGame(1);
+  Tamper(1, kLevelFile, R"( Component="NPC")", "");
+  ASSERT_TRUE(Loader().LoadGameSlot(1));
+  Enter();
+  const Npc& kesh = Hub().At<Npc>("SPECIAL/Kesh");
+  EXPECT_EQ(kesh.idleAnimation, "Wounded");
+  EXPECT_FALSE(kesh.canInteract);
+  EXPECT_TRUE(kesh.questMarker->active());
+
+  LevelSaveFile file;
+  file.specials = {{.name = "Monitor", .used = true}};
+  const std::string text = ReplaceAll(SaveDocument::Write(file), R"( Component="InteractObject")", "");
+  EXPECT_EQ(SaveDocument::Read<LevelSaveFile>(text, "text").specials.at(0).used, true);
 }
 
 TEST_F(SavedGameTest, MutatedAndTruncatedSavesAreRefusedOrLoadSoundly) {

@@ -102,6 +102,20 @@ TEST_F(GameCameraTest, TheSlowMotionShotShrugsOffShakesAndEndsItself) {
   EXPECT_THAT(camera.object().position(), IsNear(before, 0.01f));
 }
 
+TEST_F(GameCameraTest, NoSlowMotionShotUndoesAPauseOrTakesAHeldHerosScene) {
+  const Vec3 before = camera.object().position();
+  Time::SetScale(0);
+  camera.PlayCameraMeleeAttackSlowMotion();
+  EXPECT_EQ(Time::Scale(), 0);
+  Time::SetScale(1);
+  PlayerMovementController::Instance()->LockMovement();
+  camera.PlayCameraMeleeAttackSlowMotion();
+  Pass(0.1f);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(camera.object().position(), IsNear(before, 0.01f));
+  EXPECT_TRUE(PlayerMovementController::Instance()->lockMovement);
+}
+
 TEST_F(GameCameraTest, SwitchingTheSettingOffMakesSeeThroughWallsSolid) {
   const Object& wall = Spawn(R"(<Object use="kit/Wall" pos="0 0 -1"/>)");
   Pass(0.1f);

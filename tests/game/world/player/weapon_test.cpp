@@ -1,3 +1,4 @@
+#include "game/world/cameras/game_camera.h"
 #include "game/world/items/equip_item.h"
 #include "game/world/player/attack_zone.h"
 #include "game/world/player/perks/psi.h"
@@ -45,6 +46,31 @@ TEST_F(WeaponTest, ASwingMissesATargetThatStepsAway) {
   dummy.object().SetPosition({0, 0, 4});
   Pass(0.5f);
   EXPECT_EQ(DamageTo(dummy), 0);
+}
+
+TEST_F(WeaponTest, OnlyAKillingSwingSlowsTheGameForTheCamerasCloseView) {
+  Enemy& dummy = Dummy({0, 0, 1.2f});
+  Equip(kPickaxe);
+  Pass(0.3f);
+  const Object& camera = GameCamera::Instance()->object();
+  const auto swing = [&] {
+    Hold(Key::Space);
+    Pass(0.3f);
+  };
+  swing();
+  ASSERT_GT(DamageTo(dummy), 0);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_GT(camera.position().y, 5);
+
+  Pass(0.5f);
+  dummy.hp = 1;
+  swing();
+  ASSERT_TRUE(dummy.dead());
+  EXPECT_LT(Time::Scale(), 1);
+  EXPECT_LT(camera.position().y, 3) << "close by the hero";
+  Pass(2);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_GT(camera.position().y, 5);
 }
 
 TEST_F(WeaponTest, ReloadsWithWhatIsLeftAndStartsOverAfterASwitch) {

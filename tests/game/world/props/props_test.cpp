@@ -1,11 +1,13 @@
 #include "game/world/enemy/enemy.h"
 #include "game/world/player/player.h"
+#include "game/world/props/color_variations.h"
 #include "game/world/props/fx_drop_fall.h"
 #include "game/world/props/game_light.h"
 #include "game/world/props/object_mover.h"
 #include "game/world/props/trap_pipe_steam.h"
 #include "runtime/navigation/navigation.h"
 #include "runtime/render/light.h"
+#include "runtime/render/mesh_view.h"
 #include "runtime/render/particle_emitter.h"
 #include "support/game_test.h"
 
@@ -32,6 +34,40 @@ TEST_F(Props, ALampBlinksPulsesAndComesToRest) {
   for (const float red : {0.5f, 0.0f, 0.5f, 1.0f, 0.5f}) EXPECT_NEAR(redAfter(0.25f), red, 0.08f);
   lamp.SetBehaviour(Static);
   EXPECT_EQ(redAfter(0.3f), 1);
+}
+
+// A new rhythm leaves a material's lit colour to `SetColor`, while a light takes the colour chosen last.
+TEST_F(Props, ANewRhythmPulsesTowardTheLitColourItHas) {
+  using enum ColorBehaviour::BehaviourType;
+  Object& lamp = Spawn(R"(<Object>
+    <Light/><MeshView/>
+    <ColorVariations targetMaterial="." colors="1 0 0, 0 1 0" greyColor="0 0 0 1"/>
+    <GameLight sourceLight="." colors="1 0 0, 0 1 0" greyColor="0 0 0 1"/>
+  </Object>)");
+  ColorVariations& paint = *lamp.Get<ColorVariations>();
+  GameLight& light = *lamp.Get<GameLight>();
+  const auto halfway = [&] {
+    Pass(0.5f);
+    return std::pair{paint.targetMaterial->color, light.sourceLight->color};
+  };
+  paint.currColorIndex = light.currColorIndex = 1;
+
+  paint.SetBehaviour(PingPong);
+  light.SetBehaviour(PingPong);
+  const auto [material, glow] = halfway();
+  EXPECT_NEAR(material.r, 0.5f, 0.05f);
+  EXPECT_EQ(material.g, 0);
+  EXPECT_NEAR(glow.g, 0.5f, 0.05f);
+  EXPECT_EQ(glow.r, 0);
+
+  // Before any colour is chosen, a material pulses toward clear black.
+  paint.targetColor = kClear;
+  paint.SetBehaviour(PingPong);
+  EXPECT_NEAR(halfway().first.a, 0.5f, 0.05f);
+  EXPECT_EQ(paint.targetMaterial->color.r, 0);
+
+  paint.SetBehaviour(Static);
+  EXPECT_EQ(paint.targetMaterial->color, (Color{0, 1, 0, 1}));
 }
 
 TEST_F(Props, JetsOfSteamHurtOnceEachAndSteadySteamOnlyBlocks) {

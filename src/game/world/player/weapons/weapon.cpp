@@ -179,9 +179,12 @@ void Weapon::MeleeAttackHit() {
   const float reach = meleeAttackDistance + kMeleeLeniency + target->Get<NavAgent>()->radius;
   if (Distance(object().position(), target->position()) > reach) return;
 
-  target->Get<Enemy>()->Hit(player->object(), GetPower(), Common::IsSuccesfull(player->criticalChance));
+  Enemy& enemy = *target->Get<Enemy>();
+  enemy.Hit(player->object(), GetPower(), Common::IsSuccesfull(player->criticalChance));
   Instantiate(*meleeHitFxGo, target).SetLocalPosition(kMeleeHitPlace);
   GameCamera::Instance()->PlayCameraShakeSoft();
+  // The follow-through of a killing blow asks the camera for its slow close view.
+  if (enemy.dead()) player->animator->SetTrigger("MeleeKill");
 }
 
 // Ammunition
