@@ -1,5 +1,6 @@
 #include "runtime/ui/pictures.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/ui/canvas.h"
@@ -9,6 +10,7 @@
 namespace vt {
 namespace {
 
+/// Adds the pictures of an object and of all below it, each with the pixels that it is drawn across.
 void Gather(const Object& object, const Place& place, std::vector<Sprite::Wanted>& wanted) {
   // What lies in the world comes into view in play, at any size.
   if (const Canvas* canvas = object.As<Canvas>(); canvas && canvas->world) return;
