@@ -67,6 +67,7 @@ void DrawList::Clear() {
   _opacity = 1;
   _brightness = 1;
   _additive = false;
+  _inWorld = false;
 }
 
 void DrawList::SetTransform(const glm::mat3& transform) {

@@ -53,6 +53,9 @@ public:
   void SetBrightness(float brightness) { _brightness = brightness; }
   /// Makes the shapes that follow add light instead of covering what lies beneath.
   void SetAdditive(bool additive) { _additive = additive; }
+  /// Whether the shapes that follow lie in the world, where their pictures come into view in play.
+  void SetInWorld(bool inWorld) { _inWorld = inWorld; }
+  bool InWorld() const { return _inWorld; }
   /// Confines what follows to an area (under the present transform), within any clip already pushed.
   void PushClip(const Area& area);
   void PopClip();
@@ -100,6 +103,7 @@ private:
   float _opacity = 1;
   float _brightness = 1;
   bool _additive = false;
+  bool _inWorld = false;
 };
 
 }  // namespace vt

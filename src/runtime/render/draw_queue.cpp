@@ -26,7 +26,7 @@ TextureRegion DrawQueue::Picture(const Sprite& sprite, Vec3 point, float metres)
   if (!sprite) return {};
   // Whole octaves only: things in the world change their size on the screen all the time.
   const float pixels = std::clamp(metres * viewpoint.PixelsPerMetre(point), 1.0f, kSharpest);
-  return sprite.Region(std::exp2(std::ceil(std::log2(pixels))));
+  return sprite.RegionInPlay(std::exp2(std::ceil(std::log2(pixels))));
 }
 
 }  // namespace vt

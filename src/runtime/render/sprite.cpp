@@ -17,6 +17,7 @@
 
 #include "runtime/core/error.h"
 #include "runtime/core/log.h"
+#include "runtime/core/parallel.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/xml.h"
 #include "runtime/render/bitmap.h"
@@ -29,7 +30,9 @@ constexpr const char* kIconFontFamily = "Material Design Icons";
 constexpr int kGlyphSide = 24;
 constexpr int kPageSide = 1024;
 constexpr int kLargestSide = 2048;
-constexpr int kStandInSide = 64;  ///< Larger sizes are rasterised aside.
+constexpr int kStandInSide = 64;  ///< Larger sizes are rasterised aside for a picture in play.
+/// A size made up to so much larger serves as well: drawn smaller, it stays sharp.
+constexpr float kLargerServes = 1.5f;
 
 /// The font behind the "mdi:" names.
 class IconFont {
@@ -208,6 +211,27 @@ int RasterSide(float pixels) {
   return (side + step - 1) / step * step;
 }
 
+/// A size already made that serves for `side`, so that a picture that grows or shrinks a little while a
+/// screen opens is not made again at each step.
+const TextureRegion* MadeFor(const Picture& picture, int side) {
+  const auto made = picture.regions.lower_bound(side);
+  const bool serves = made != picture.regions.end() && made->first <= side * kLargerServes;
+  return serves ? &made->second : nullptr;
+}
+
+/// Whether there is such a picture; the first time there is not, it says so.
+bool Known(Picture& picture, const std::string& name) {
+  if (picture.size.x > 0) return true;
+  if (!name.empty() && !std::exchange(picture.reportedMissing, true))
+    Log::Error("There is no picture \"{}\"", name);
+  return false;
+}
+
+TextureRegion Add(Picture& picture, int side, std::optional<Bitmap> bitmap) {
+  static Atlas atlas;
+  return picture.regions[side] = bitmap ? atlas.Add(std::move(*bitmap)) : TextureRegion{};
+}
+
 }  // namespace
 
 Sprite Sprite::Parse(std::string_view name) {
@@ -222,34 +246,63 @@ Vec2 Sprite::Size() const { return Find(_name).size; }
 
 TextureRegion Sprite::Region(float pixels) const {
   Picture& picture = Find(_name);
-  if (picture.size.x == 0) {
-    if (*this && !std::exchange(picture.reportedMissing, true))
-      Log::Error("There is no picture \"{}\"", _name);
-    return {};
-  }
-  static Atlas atlas;
+  if (!Known(picture, _name)) return {};
   const int side = RasterSide(pixels);
-  if (const auto made = picture.regions.find(side); made != picture.regions.end()) return made->second;
+  if (const TextureRegion* made = MadeFor(picture, side)) return *made;
+  if (const auto coming = picture.coming.find(side); coming != picture.coming.end()) {
+    std::optional<Bitmap> bitmap = coming->second.get();
+    picture.coming.erase(coming);
+    return Add(picture, side, std::move(bitmap));
+  }
+  return Add(picture, side, Rasterise(_name, side));
+}
+
+TextureRegion Sprite::RegionInPlay(float pixels) const {
+  Picture& picture = Find(_name);
+  if (!Known(picture, _name)) return {};
+  const int side = RasterSide(pixels);
+  if (const TextureRegion* made = MadeFor(picture, side)) return *made;
 
   // A large drawing takes some milliseconds to rasterise, so it is made aside while a smaller size stands in.
   // The glyphs are small, and their font is not to be shared between threads.
-  const auto add = [&](int at, std::optional<Bitmap> bitmap) {
-    return picture.regions[at] = bitmap ? atlas.Add(std::move(*bitmap)) : TextureRegion{};
-  };
-  if (side <= kStandInSide || _name.starts_with(kGlyphPrefix)) return add(side, Rasterise(_name, side));
+  if (side <= kStandInSide || _name.starts_with(kGlyphPrefix)) return Region(pixels);
   auto coming = picture.coming.find(side);
   if (coming == picture.coming.end()) {
     static Easel easel;
     coming = picture.coming.emplace(side, easel.Rasterise(_name, side)).first;
   } else if (coming->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    const TextureRegion region = add(side, coming->second.get());
+    const TextureRegion region = Add(picture, side, coming->second.get());
     picture.coming.erase(coming);
     return region;
   }
   const auto standIn = picture.regions.lower_bound(side);
   if (standIn != picture.regions.begin()) return std::prev(standIn)->second;
   return standIn != picture.regions.end() ? standIn->second
-                                          : add(kStandInSide, Rasterise(_name, kStandInSide));
+                                          : Add(picture, kStandInSide, Rasterise(_name, kStandInSide));
+}
+
+void Sprite::MakeAll(std::span<const Wanted> wanted) {
+  struct Job {
+    Picture* picture;
+    const std::string* name;
+    int side;
+    std::optional<Bitmap> bitmap;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [sprite, pixels] : wanted) {
+    // The glyphs are quick to make, and their font is not to be shared between threads.
+    if (!sprite || sprite._name.starts_with(kGlyphPrefix)) continue;
+    Picture& picture = Find(sprite._name);
+    const int side = RasterSide(pixels);
+    const bool planned = std::ranges::any_of(
+        jobs, [&](const Job& job) { return job.picture == &picture && job.side == side; });
+    if (picture.size.x == 0 || planned || MadeFor(picture, side) || picture.coming.contains(side)) continue;
+    jobs.push_back({&picture, &sprite._name, side, std::nullopt});
+  }
+  ForEachInParallel(jobs.size(),
+                    [&](std::size_t i) { jobs[i].bitmap = Rasterise(*jobs[i].name, jobs[i].side); });
+  for (Job& job : jobs) Add(*job.picture, job.side, std::move(job.bitmap));
+  if (!jobs.empty()) malloc_trim(0);  // Hands back what the drawings took on the helpers' heaps.
 }
 
 }  // namespace vt

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/render/texture.h"
 
@@ -25,9 +27,17 @@ public:
   bool Exists() const;
   /// The size the picture was drawn at, which gives its proportions; zero when there is none.
   Vec2 Size() const;
-  /// The picture rasterised to look sharp with its longer side `pixels` long. Cheap after the first call.
-  /// A missing picture logs one error and gives an empty region.
+  /// The picture rasterised to look sharp with its longer side `pixels` long, at once when that size is new.
+  /// Cheap after the first call. A missing picture logs one error and gives an empty region.
   TextureRegion Region(float pixels) const;
+  /// The same for a picture that comes into view in play: a new large size is rasterised aside while a
+  /// smaller one stands in, so that it never holds up a frame.
+  TextureRegion RegionInPlay(float pixels) const;
+
+  /// A picture and the length of its longer side in pixels.
+  using Wanted = std::pair<Sprite, float>;
+  /// Rasterises the sizes of those pictures that are new side by side, and waits for them.
+  static void MakeAll(std::span<const Wanted> wanted);
 
 private:
   std::string _name;

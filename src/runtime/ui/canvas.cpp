@@ -6,6 +6,7 @@
 #include "runtime/render/camera.h"
 #include "runtime/scene/schema.h"
 #include "runtime/ui/painting.h"
+#include "runtime/ui/pictures.h"
 #include "runtime/ui/pointer_router.h"
 
 namespace vt {
@@ -27,6 +28,7 @@ void Canvas::Describe(Schema<Canvas>& schema) {
 }
 
 void Canvas::OnEnable() {
+  _picturesMadeAt = 0;
   ShowOverlay(true);
   PointerRouter::Get().Add(*this);
 }
@@ -111,6 +113,13 @@ Overlay::Placement Canvas::OverlayPlacement() const {
 
 void Canvas::PaintOverlay(DrawList& list) {
   Place place = Place::Of(object());
+  // The pictures of a screen, those of its hidden windows too, are made as it comes up and whenever the
+  // screen changes its scale, so that none of them is drawn blurred, or holds up a frame, when it opens.
+  if (!world && IsOutermost() && ScreenScale() != _picturesMadeAt) {
+    _picturesMadeAt = ScreenScale();
+    MakePictures(object(), place);
+  }
+  list.SetInWorld(place.canvas->world);
   const float scale = place.canvas->PaintScale();
   place.transform = glm::mat3{{scale, 0, 0}, {0, scale, 0}, {0, 0, 1}} * place.transform;
   PaintTree(list, object(), place);

@@ -50,6 +50,8 @@ private:
   float ScreenScale() const;
   float PaintScale() const;
   Mat4 SurfaceToWorld() const;
+
+  float _picturesMadeAt = 0;  ///< The scale on the screen at which the pictures were last made.
 };
 
 }  // namespace vt

@@ -95,12 +95,22 @@ void Image::DrawShape(DrawList& list, const Area& area) const {
   }
 }
 
+float Image::SpriteSide(const Area& area, float scale) const {
+  if (!sprite || area.Empty() || ring > 0 || segments > 0) return 0;
+  const Vec2 size = SpriteSize(area);
+  return std::max(size.x, size.y) * scale;
+}
+
+Vec2 Image::SpriteSize(const Area& area) const {
+  const Vec2 natural = sprite.Size();
+  if (stretch || natural.x <= 0 || natural.y <= 0) return area.Size();
+  return natural * std::min(area.Size().x / natural.x, area.Size().y / natural.y);
+}
+
 void Image::DrawSprite(DrawList& list, const Area& area) const {
-  Vec2 size = area.Size();
-  if (const Vec2 natural = sprite.Size(); !stretch && natural.x > 0 && natural.y > 0) {
-    size = natural * std::min(size.x / natural.x, size.y / natural.y);
-  }
-  const TextureRegion picture = sprite.Region(std::max(size.x, size.y) * list.Scale());
+  const Vec2 size = SpriteSize(area);
+  const float side = std::max(size.x, size.y) * list.Scale();
+  const TextureRegion picture = list.InWorld() ? sprite.RegionInPlay(side) : sprite.Region(side);
   const auto drawAt = [&](Vec2 offset, Color tint) {
     DrawPicture(list, Area::Around(area.Center() + offset, size), picture, tint);
   };

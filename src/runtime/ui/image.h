@@ -19,6 +19,9 @@ public:
   Image() { blocksPointer = true; }
 
   void Draw(DrawList& list, const Area& area) const override;
+  /// The pixels that the longer side of the sprite covers when drawn in `area` at `scale` pixels a unit;
+  /// zero when no sprite is drawn.
+  float SpriteSide(const Area& area, float scale) const;
 
   Sprite sprite;
   Ref<Camera> camera;     ///< One with a render target.
@@ -48,6 +51,8 @@ public:
 
 private:
   bool Radial() const { return fillTo == Sweep::Clockwise || fillTo == Sweep::CounterClockwise; }
+  /// The size of the sprite within an area: its own proportions, unless it stretches.
+  Vec2 SpriteSize(const Area& area) const;
   /// The part of an area between two fractions along `fillTo`.
   Area Strip(const Area& area, float from, float to) const;
 

@@ -262,6 +262,9 @@ TEST_F(GameUITest, NothingOverlapsOrLeavesTheScreen) {
                            "NotificationInformer"}) {
     parts.emplace_back(Hud().At(fmt::format("//{}", name)))->Show();
   }
+  Press(Key::F12);  // The testers' console, whose open button shows the frame rate.
+  parts.emplace_back(World::Get().Find("ExtraOpenButton"));
+  ASSERT_TRUE(parts.back()->activeInScene());
   Pass(0.6f);
 
   for (const glm::ivec2 size : {glm::ivec2{1024, 768}, {1280, 800}, {1920, 1080}, {2520, 1080}}) {

@@ -13,6 +13,7 @@
 #include "game/world/player/perks/player_perk.h"
 #include "game/world/player/perks/psi.h"
 #include "game/world/player/weapons/weapon_mastery.h"
+#include "runtime/text/markup.h"
 #include "runtime/ui/groups.h"
 #include "runtime/ui/slider.h"
 #include "window_test.h"
@@ -78,6 +79,15 @@ TEST_F(Upgrades, APerkIsImprovedTwiceAndItsEffectReplaced) {
 
   Click(Part("Perks/Content").Child(0));
   EXPECT_THAT(TextOf("PerkDetails/Window/Descr"), HasSubstr(perk.GetDescr(1)));
+  const Text& description = *Part("PerkDetails/Window/Descr").Get<Text>();
+  int marks = 0;
+  for (const StyledLetter& letter : ParseMarkup(description.text)) {
+    if (letter.code != U'˅') continue;
+    ++marks;
+    EXPECT_GE(letter.size.value_or(description.size), 1.5f * description.size)
+        << "the small letters are set larger";
+  }
+  EXPECT_EQ(marks, 3);
   Click("PerkDetails//ButtonUpgrade");
   Click("PerkDetails//ButtonUpgrade");
   upgrades.PerkInfoPanelImproveAction();

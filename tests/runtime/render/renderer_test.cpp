@@ -121,15 +121,15 @@ TEST_F(RendererTest, PicturesComeOutTheRightWayUp) {
   EXPECT_EQ(Pixel(32, 8), "black");
 }
 
-TEST_F(RendererTest, ALargePictureStandsInSmallerUntilItIsRasterisedAside) {
+TEST_F(RendererTest, ALargePictureInPlayStandsInSmallerUntilItIsRasterisedAside) {
   const Sprite sprite("decals/bay");
-  const TextureRegion standIn = sprite.Region(400);
+  const TextureRegion standIn = sprite.RegionInPlay(400);
   ASSERT_TRUE(standIn);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   TextureRegion region = standIn;
   while (region.uv == standIn.uv && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    region = sprite.Region(400);
+    region = sprite.RegionInPlay(400);
   }
   EXPECT_GT(region.uv.Size().x * region.texture->Width(), 4 * standIn.uv.Size().x * standIn.texture->Width());
   EXPECT_EQ(sprite.Region(64).uv, standIn.uv) << "the stand-in is kept for its own size";

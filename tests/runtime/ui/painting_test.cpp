@@ -1,3 +1,5 @@
+#include "runtime/render/draw_list.h"
+#include "runtime/render/sprite.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/ui_test.h"
 
@@ -37,6 +39,22 @@ TEST_F(PaintingTest, FillsMasksAndGroupsPaintTheRightShare) {
   for (const auto& [xml, share] : cases) {
     EXPECT_NEAR(Ink(SpawnCanvas(fmt::format("<Object>{}</Object>", xml))) / 1e6f, share, 0.01f) << xml;
   }
+}
+
+TEST_F(PaintingTest, AScreensPicturesAreSharpFromItsFirstFrameThoseOfHiddenWindowsToo) {
+  Object& canvas = SpawnCanvas(R"(
+    <Object><Rect size="560"/><Image sprite="menu/emblem"/></Object>
+    <Object active="false"><Object><Rect size="700 180"/><Image sprite="menu/logo"/></Object></Object>)");
+  DrawList list;
+  canvas.Get<Canvas>()->PaintOverlay(list);
+
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const DrawList::Batch& batch = list.Batches().front();
+  const auto [left, right] = std::ranges::minmax(list.Vertices().subspan(batch.first, batch.count), {},
+                                                 [](const DrawList::Vertex& vertex) { return vertex.uv.x; });
+  EXPECT_GE((right.uv.x - left.uv.x) * batch.texture->Width(), 560) << "no smaller picture stands in";
+  const TextureRegion hidden = Sprite("menu/logo").RegionInPlay(700);
+  EXPECT_GE(hidden.uv.Size().x * hidden.texture->Width(), 700) << "the hidden one is made already";
 }
 
 TEST_F(PaintingTest, TheShowroomsControlsCanBeReachedOnNarrowAndWideScreens) {

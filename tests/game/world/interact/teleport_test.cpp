@@ -5,6 +5,7 @@
 #include "game/world/cameras/full_map_camera.h"
 #include "game/world/interact/interact_test.h"
 #include "runtime/ui/button.h"
+#include "runtime/ui/canvas.h"
 
 namespace vt {
 namespace {
@@ -57,6 +58,27 @@ TEST_F(Teleports, GoToTheStationThatWasChosenAtTheConfirmation) {
   EXPECT_THAT(Hero().object().position(), IsNear(Vec3(20, 0, 0), 0.2f));
   EXPECT_EQ(hub.currAmbienceColorIdent, "Dark");
   EXPECT_FALSE(window.object().active() || HeroIsLocked());
+}
+
+TEST_F(Teleports, TheNoticeOfTheFirstUseLeavesTheWindowsTopEdgeClear) {
+  constexpr float kClearance = 16;  // For the notice's pop and the glow of the window's trim.
+  GlobalVars::Instance()->vars.clear();
+  Use();
+  Pass(0.5f);
+  const Object& notices = NotificationInformer::Instance()->object();
+  ASSERT_EQ(notices.childCount(), 1);
+  const Object& notice = notices.Child(0).At("Background");
+  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, {1280, 800}, {1920, 1080}, {2520, 1080}}) {
+    for (const float match : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{}x{}, match {}", size.x, size.y, match));
+      Screen::Get().size = size;
+      Hud().Get<Canvas>()->match = match;
+      const float windowTop =
+          std::max(Place::Of(window.object().At("Window")).CanvasBounds().max.y,
+                   Place::Of(window.object().At("Window/Header/Trim")).CanvasBounds().max.y);
+      EXPECT_GE(Place::Of(notice).CanvasBounds().min.y - windowTop, kClearance);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ constexpr int kHealthText = 191;
 constexpr int kEnergyText = 192;
 constexpr int kArmorText = 193;
 constexpr int kLastPerkLevel = 2;
+/// The arrowheads before the next level's line are small letters: set larger and bold, they can be read.
+constexpr std::string_view kMarkStyle = "<size=48><b>";
+constexpr std::string_view kMarkStyleEnd = "</b></size>";
 
 Price StatPrice(int step) { return {Price::Currency::Z, step + 1}; }
 Price PerkPrice(const PlayerPerk& perk) { return {Price::Currency::Z, perk.currLevel + 2}; }
@@ -82,7 +85,10 @@ void UpgradesWindow::ShowPerkInfoPanel(PlayerPerk& perk) {
   const bool improvable = perk.currLevel < kLastPerkLevel;
   std::string& description = window.At<Text>("Descr").text;
   description = perk.GetDescr();
-  if (improvable) description += "\n<color=lime>˅ ˅ ˅\n" + perk.GetDescr(perk.currLevel + 1) + "</color>";
+  if (improvable) {
+    description += fmt::format("{}\n<color=lime>˅ ˅ ˅\n{}", kMarkStyle, kMarkStyleEnd);
+    description += perk.GetDescr(perk.currLevel + 1) + "</color>";
+  }
 
   Object& button = window.At("BUTTONS/ButtonUpgrade");
   button.SetActive(improvable);
