@@ -17,7 +17,8 @@ const Program& EditorProgram() {
   static const Program program{.name = "veltrane-editor",
                                .title = "Veltrane Level Editor",
                                .firstScene = "LevelEditor",
-                               .launch = Launch};
+                               .launch = Launch,
+                               .restsWhenStill = true};
   return program;
 }
 

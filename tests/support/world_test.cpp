@@ -27,11 +27,11 @@ void WorldTest::Step(int frames) {
 
 void WorldTest::Pass(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
-void WorldTest::UseContent(std::initializer_list<std::pair<Path, std::string_view>> files) {
+void WorldTest::UseContent(std::initializer_list<std::pair<Path, std::string_view>> files, bool simulated) {
   const Path content = _folder.path() / "content";
   std::filesystem::remove_all(content);
   for (const auto& [file, text] : files) ASSERT_FALSE(Files::Write(content / file, text, Files::Sync::No));
-  world.emplace(World::Options{.content = content});
+  world.emplace(World::Options{.content = content, .simulated = simulated});
 }
 
 }  // namespace vt

@@ -25,7 +25,7 @@ protected:
   void Pass(float seconds);
 
   /// Starts again in a world whose content is only these files: {"templates/a.xml", "<Templates>..."}.
-  void UseContent(std::initializer_list<std::pair<Path, std::string_view>> files);
+  void UseContent(std::initializer_list<std::pair<Path, std::string_view>> files, bool simulated = true);
 
   /// The errors logged since the last call, one a line.
   std::string TakeErrors() { return std::exchange(_errors, {}); }

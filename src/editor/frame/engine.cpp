@@ -97,7 +97,7 @@ void Engine::ReadHotkeys() {
   if (Input::Pressed(Key::L)) SwitchGlobalLight();
   if (Input::Pressed(Key::R)) SwitchRoofVisible();
   if (Input::Pressed(Key::V)) SwitchCamera();
-  if (Input::Pressed(Key::S) && Input::Held(Key::Ctrl)) Get<SaveModule>()->SaveLocalFile();
+  if (Input::Pressed(Key::S, Key::Ctrl)) Get<SaveModule>()->SaveLocalFile();
 }
 
 bool Engine::Escape() {

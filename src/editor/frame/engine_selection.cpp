@@ -34,7 +34,8 @@ void Engine::SetSelector(Ref<Object> target) {
 
   const Ref<Object> former = selectedGo;
   ClearSelector();
-  if (!Input::Held(Key::Shift))
+  // A click counts with the Shift as it stood when the button went down.
+  if (!Input::Held(Key::Shift) && !Input::Pressed(MouseButton::Left, Key::Shift))
     ClearMultiSelector();
   else if (former)
     SetMultiSelector(former);
@@ -105,9 +106,9 @@ std::vector<Ref<Object>> Engine::PickAll() const {
 
 void Engine::ClickInLevel() {
   deepSelector->Hide();
-  if (Input::Held(Key::Ctrl))
+  if (Input::Pressed(MouseButton::Left, Key::Ctrl))
     DeleteUnderPointer();
-  else if (Input::Held(Key::Alt))
+  else if (Input::Pressed(MouseButton::Left, Key::Alt))
     ShowDeepSelector();
   else if (const auto picked = PickAll(); !picked.empty())
     SetSelector(picked.front());

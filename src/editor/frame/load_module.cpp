@@ -18,6 +18,7 @@
 #include "game/world/behaviours/timers.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/interact/teleport.h"
+#include "runtime/core/lists.h"
 #include "runtime/device/device.h"
 #include "runtime/scene/scene.h"
 #include "runtime/ui/dropdown.h"
@@ -27,6 +28,13 @@ namespace vt {
 namespace {
 
 constexpr float kNoticeSeconds = 0.05f;
+/// The frames over which the notice tells of a load, unless a level is small.
+constexpr std::size_t kNoticeFrames = 8;
+constexpr std::size_t kLeastMadeInAFrame = 100;
+/// What the notice shows while objects of a kind are made; "10%" for every other element of the file.
+constexpr std::pair<std::string_view, std::string_view> kProgressByElement[] = {
+    {"RoofObject", "20%"}, {"EnemyObject", "30%"}, {"InteractObject", "40%"}};
+constexpr std::string_view kReadingProgress = "10%";
 constexpr Color kFirstAmbience{0.12f, 0.18f, 0.25f, 1};
 constexpr std::string_view kUnnamedLevel = "(new level)";
 
@@ -127,8 +135,8 @@ void LoadModule::HideLoadLevelWindow() {
 }
 
 void LoadModule::ButtonLoadFile(Ref<Object> row) {
+  HideLoadLevelWindow();  // First, since it lets the keys work, which a load does not.
   StartLoadLevelWithDelay(_listedFiles.at(row->siblingIndex()));
-  HideLoadLevelWindow();
 }
 
 std::vector<std::string> LoadModule::GetLevelsNameList() const {
@@ -156,46 +164,84 @@ void LoadModule::DropdownLevelSelectorChooseLevel(int option) {
 
 Routine LoadModule::StartLoadLevelWithDelay(Path file) {
   _isLoading = true;
+  Get<Engine>()->DisableHotkeys();
   loadProgressText->text = "0%";
   loadObjText->text = LevelNameOf(file);
   loadFileProcessWindow->Get<Timer>()->StopTimer();
   loadFileProcessWindow->Show();
   co_await Seconds(kNoticeSeconds);
-  LoadLocalFile(file);
+
+  std::optional<LevelFiles> read = ReadLevelFiles(file);
+  LevelObjects objects;
+  if (read) {
+    LevelMaker maker(read->level);
+    const std::size_t inAFrame = std::max(kLeastMadeInAFrame, maker.Count() / kNoticeFrames + 1);
+    try {
+      for (std::size_t made = 0; !maker.Done(); ++made) {
+        if (made > 0 && made % inAFrame == 0) co_await NextFrame();
+        ShowMaking(maker);
+        maker.MakeNext();
+      }
+      objects = maker.Take();
+    } catch (const Error& error) {
+      Refuse(file, error);
+      read.reset();
+    }
+  }
+  Finish(file, read ? &*read : nullptr, std::move(objects));
 }
 
 bool LoadModule::LoadLocalFile(const Path& file) {
-  Engine& engine = *Get<Engine>();
-  // Whatever can fail happens before the open level is touched.
-  LevelFile level;
+  std::optional<LevelFiles> read = ReadLevelFiles(file);
   LevelObjects objects;
-  ProjectResources resources;
-  bool read = true;
   try {
-    level = LevelFile::Read(XmlElement::Load(file));
-    for (const LevelProject::Resource kind : LevelProject::kResources)
-      ReadIfPresent(Project(), kind, resources);
-    objects = MakeLevelObjects(level);
+    if (read) objects = MakeLevelObjects(read->level);
   } catch (const Error& error) {
-    read = false;
-    MessageWindow::Show(fmt::format("{} could not be opened", LevelNameOf(file)),
-                        fmt::format("{}\n\nThe open level is as it was.", error.what()));
+    Refuse(file, error);
+    read.reset();
   }
+  return Finish(file, read ? &*read : nullptr, std::move(objects));
+}
 
+// Whatever can fail happens before the open level is touched.
+std::optional<LoadModule::LevelFiles> LoadModule::ReadLevelFiles(const Path& file) try {
+  LevelFiles read{LevelFile::Read(XmlElement::Load(file)), {}};
+  for (const LevelProject::Resource kind : LevelProject::kResources)
+    ReadIfPresent(Project(), kind, read.resources);
+  return read;
+} catch (const Error& error) {
+  Refuse(file, error);
+  return std::nullopt;
+}
+
+void LoadModule::Refuse(const Path& file, const Error& error) {
+  MessageWindow::Show(fmt::format("{} could not be opened", LevelNameOf(file)),
+                      fmt::format("{}\n\nThe open level is as it was.", error.what()));
+}
+
+void LoadModule::ShowMaking(const LevelMaker& maker) {
+  const auto* shown =
+      FindBy(kProgressByElement, &std::pair<std::string_view, std::string_view>::first, maker.NextElement());
+  loadProgressText->text = shown ? shown->second : kReadingProgress;
+  if (!maker.NextTemplate().empty()) loadObjText->text = fmt::format("Load Object: {}", maker.NextTemplate());
+}
+
+bool LoadModule::Finish(const Path& file, LevelFiles* read, LevelObjects objects) {
+  Engine& engine = *Get<Engine>();
   if (read) {
     engine.currLevel = LevelNameOf(file);
     Get<SaveModule>()->levelPath = file;
     Get<SaveModule>()->unreadResources.clear();
     loadProgressText->text = "100%";
     loadObjText->text = fmt::format("{}: {} objects", engine.currLevel, objects.size());
-    Open(level, std::move(objects), std::move(resources));
+    Open(read->level, std::move(objects), std::move(read->resources));
     loadFileProcessWindow->Get<Timer>()->StartTimer();
   }
-  loadFileProcessWindow->SetActive(read);
+  loadFileProcessWindow->SetActive(read != nullptr);
   UpdateLevelDropdown();
   engine.EnableHotkeys();
   _isLoading = false;
-  return read;
+  return read != nullptr;
 }
 
 void LoadModule::ResetToDefault() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/level_file/level_objects.h"
 #include "game/level_file/level_project.h"
 #include "runtime/scene/routine.h"
@@ -25,9 +27,10 @@ public:
   void UpdateLevelDropdown();
   void DropdownLevelSelectorChooseLevel(int option);
 
-  /// Lets the loading notice be drawn first.
+  /// Lets the loading notice be drawn first, and then tells on it which object is being made, over a few
+  /// frames.
   Routine StartLoadLevelWithDelay(Path file);
-  /// Returns whether the level is open now.
+  /// All at once. Returns whether the level is open now.
   bool LoadLocalFile(const Path& file);
   void ResetToDefault();
 
@@ -40,7 +43,19 @@ public:
   Ref<Text> loadObjText;
 
 private:
+  /// What a load reads before it makes anything.
+  struct LevelFiles {
+    LevelFile level;
+    ProjectResources resources;
+  };
+
   LevelProject Project() const;
+  /// Says why when a file cannot be read.
+  std::optional<LevelFiles> ReadLevelFiles(const Path& file);
+  static void Refuse(const Path& file, const Error& error);
+  void ShowMaking(const LevelMaker& maker);
+  /// Opens what was read and made, or leaves the open level as it was when nothing was.
+  bool Finish(const Path& file, LevelFiles* read, LevelObjects objects);
   void CloseLevelWindows();
   void Open(const LevelFile& level, LevelObjects objects, ProjectResources resources);
   void TakeResources(ProjectResources resources);

@@ -85,7 +85,8 @@ void EditorBrush::OnFrame() {
   FollowPointer();
   Turn();
   if (!Input::Pressed(MouseButton::Left)) return;
-  Input::Held(Key::Ctrl) ? engine.DeleteUnderPointer() : CreateObjectOnGameSceneFromBrush();
+  Input::Pressed(MouseButton::Left, Key::Ctrl) ? engine.DeleteUnderPointer()
+                                               : CreateObjectOnGameSceneFromBrush();
 }
 
 void EditorBrush::FollowPointer() {

@@ -58,15 +58,46 @@ PlacedObject Record(Object& object) {
 
 }  // namespace
 
-LevelObjects MakeLevelObjects(const LevelFile& level) {
-  LevelObjects made;
-  const auto makeAll = [&](std::string_view group, const auto& records) {
-    for (const auto& record : records) made.emplace_back(group, Make(record));
+std::size_t LevelMaker::Count() const {
+  std::size_t count = _level.dialogues.size() + _level.arenas.size();
+  for (const auto& holder : _level.objects) count += holder.size();
+  return count;
+}
+
+/// So that the next piece is always there to name.
+void LevelMaker::SkipEmpty() {
+  const auto size = [&](std::size_t holder) {
+    if (holder < kHolders.size()) return _level.objects[holder].size();
+    return holder == kHolders.size() ? _level.dialogues.size() : _level.arenas.size();
   };
-  for (size_t i = 0; i < kHolders.size(); ++i) makeAll(kHolders[i].group, level.objects[i]);
-  makeAll(kDialogues, level.dialogues);
-  makeAll(kArenas, level.arenas);
-  return made;
+  while (!Done() && _index >= size(_holder)) ++_holder, _index = 0;
+}
+
+std::string_view LevelMaker::NextElement() const {
+  if (_holder < kHolders.size()) return kHolders[_holder].element;
+  return _holder == kHolders.size() ? "Dialogue" : "BattleArena";
+}
+
+std::string_view LevelMaker::NextTemplate() const {
+  return _holder < kHolders.size() ? std::string_view(_level.objects[_holder][_index].templateName) : "";
+}
+
+void LevelMaker::MakeNext() {
+  if (_holder < kHolders.size()) {
+    _made.emplace_back(kHolders[_holder].group, Make(_level.objects[_holder][_index]));
+  } else if (_holder == kHolders.size()) {
+    _made.emplace_back(kDialogues, Make(_level.dialogues[_index]));
+  } else {
+    _made.emplace_back(kArenas, Make(_level.arenas[_index]));
+  }
+  ++_index;
+  SkipEmpty();
+}
+
+LevelObjects MakeLevelObjects(const LevelFile& level) {
+  LevelMaker maker(level);
+  while (!maker.Done()) maker.MakeNext();
+  return maker.Take();
 }
 
 void MakeLevelObjects(const LevelFile& level, Object& root) {

@@ -21,6 +21,11 @@ using Duration = std::chrono::duration<float>;
 
 /// After a stall the game slows down rather than jumps.
 constexpr float kLongestFrame = 0.1f;
+/// Without input for so long, a program that may rest stands still: its world no longer moves on, and a
+/// frame is drawn only when something else, such as a clock, changes the picture.
+constexpr float kRestAfter = 3;
+/// Between the frames of a program at rest, which input ends at once.
+constexpr float kRestingFrame = 1.0f / 15;
 
 constexpr std::string_view kHelp = R"([OPTION]...
 
@@ -31,22 +36,36 @@ constexpr std::string_view kHelp = R"([OPTION]...
 )";
 
 /// A frame is shown once the next step is done and the next view is worked out, so that the device fills
-/// it while the game works on.
-void RunFrames(Window& window, World& world) {
+/// it while the game works on. Any event from the desktop has the next frame drawn, since it may be a wish
+/// to see the window anew.
+void RunFrames(const Program& program, Window& window, World& world) {
   Clock::time_point previous = Clock::now();
-  bool drawn = false;
+  Clock::time_point lastNews = previous;
+  bool unshown = false;
   while (!Device::Get().quitAsked) {
     const Clock::time_point begun = Clock::now();
-    window.Exchange();
-    world.Step(std::min(Duration(begun - previous).count(), kLongestFrame));
-    Renderer::Get().Prepare(Screen::Get().size.x, Screen::Get().size.y);
-    if (std::exchange(drawn, true)) window.Present();
-    Renderer::Get().DrawPrepared();
-    Renderer::Get().HandOver();
+    const bool news = window.Exchange();
+    if (news) lastNews = begun;
+    const bool resting = program.restsWhenStill && Duration(begun - lastNews).count() >= kRestAfter;
+    world.Step(resting ? 0 : std::min(Duration(begun - previous).count(), kLongestFrame));
+    Renderer& renderer = Renderer::Get();
+    renderer.Prepare(Screen::Get().size.x, Screen::Get().size.y);
+    if (std::exchange(unshown, false)) window.Present();
+    if (!program.restsWhenStill || news || renderer.PreparedIsNew()) {
+      renderer.DrawPrepared();
+      renderer.HandOver();
+      unshown = true;
+    } else {
+      renderer.SkipPrepared();
+    }
 
     // Not every display waits for its refresh.
     const Duration period(1.0f / static_cast<float>(std::max(Screen::Get().targetFrameRate, 1)));
-    std::this_thread::sleep_for(period - (Clock::now() - begun));
+    if (resting) {
+      window.WaitForEvent(kRestingFrame - Duration(Clock::now() - begun).count());
+    } else {
+      std::this_thread::sleep_for(period - (Clock::now() - begun));
+    }
     previous = begun;
   }
 }
@@ -66,7 +85,7 @@ int RunInWindow(const Program& program, int argumentCount, char** arguments) try
   Audio::Get().OpenDevice();
   program.launch(scene);
   if (!Scenes::Get().SwitchIfDue()) return EXIT_FAILURE;
-  RunFrames(window, world);
+  RunFrames(program, window, world);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}: {}\n", program.name, error.what());

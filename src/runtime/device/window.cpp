@@ -5,6 +5,7 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -114,16 +115,21 @@ glm::ivec2 Window::size() const {
   return glm::max(pixels, 1);
 }
 
-void Window::Exchange() {
+bool Window::Exchange() {
   glm::ivec2 points;
   SDL_GetWindowSize(_platform->window, &points.x, &points.y);
-  _platform->events.Poll(glm::max(points, 1), size());
+  const bool came = _platform->events.Poll(glm::max(points, 1), size());
   Screen::Get().size = size();
 
   if (Screen::Get().neverSleep) SDL_DisableScreenSaver();
   if (std::exchange(Device::Get().minimizeAsked, false)) SDL_MinimizeWindow(_platform->window);
+  return came;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_platform->window); }
+
+void Window::WaitForEvent(float seconds) {
+  SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(seconds * 1000), 1));
+}
 
 }  // namespace vt

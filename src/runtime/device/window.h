@@ -22,9 +22,12 @@ public:
   /// In pixels, which on a dense screen are more than the desktop's points.
   glm::ivec2 size() const;
 
-  /// Passes the player's input to the world, and the world's wishes to the window.
-  void Exchange();
+  /// Passes the player's input to the world, and the world's wishes to the window. Returns whether the
+  /// desktop sent anything: input, or a wish to see the window anew.
+  bool Exchange();
   void Present();
+  /// Waits for the desktop's next event, at most that long, and leaves it for `Exchange`.
+  void WaitForEvent(float seconds);
 
 private:
   struct Platform;

@@ -75,7 +75,7 @@ int WindowEvents::FingerNumber(int64_t id) {
   return static_cast<int>(place - _fingers.begin());
 }
 
-void WindowEvents::Poll(Vec2 points, Vec2 pixels) {
+bool WindowEvents::Poll(Vec2 points, Vec2 pixels) {
   using enum PointerInput::Kind;
   Input& input = Input::Get();
   const auto toPixels = [&](Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * pixels; };
@@ -85,7 +85,8 @@ void WindowEvents::Poll(Vec2 points, Vec2 pixels) {
     if (kind == Up) _fingers[number].reset();
   };
 
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  bool came = false;
+  for (SDL_Event event; SDL_PollEvent(&event); came = true) {
     switch (event.type) {
       case SDL_QUIT: Device::Quit(); break;
       case SDL_KEYDOWN:
@@ -109,6 +110,7 @@ void WindowEvents::Poll(Vec2 points, Vec2 pixels) {
       default: break;
     }
   }
+  return came;
 }
 
 }  // namespace vt

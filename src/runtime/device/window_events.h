@@ -11,8 +11,8 @@ namespace vt {
 /// Turns the desktop's events into `Input`.
 class WindowEvents {
 public:
-  /// The window's size is given in the desktop's points and in pixels.
-  void Poll(Vec2 points, Vec2 pixels);
+  /// The window's size is given in the desktop's points and in pixels. Returns whether any event came.
+  bool Poll(Vec2 points, Vec2 pixels);
 
 private:
   /// The lowest number that was free when the finger came down.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +32,10 @@ public:
   static bool Released(Key key) { return Get()._keys.released[Index(key)]; }
   /// Pressed, or repeating while held, as text editing wants it.
   static bool Repeated(Key key) { return Get()._repeated[Index(key)]; }
+  /// These count a chord with the modifier (Shift, Ctrl or Alt) as it stood when the key went down, so that
+  /// Ctrl+S counts even when both keys were let go before the frame, and Ctrl let go before S does not.
+  static bool Pressed(Key key, Key modifier) { return Get()._pressedWith[Index(key)] & Bit(modifier); }
+  static bool Repeated(Key key, Key modifier) { return Get()._repeatedWith[Index(key)] & Bit(modifier); }
   static bool AnyPressed() { return Get()._keys.pressed.any() || Get()._buttons.pressed.any(); }
   /// WASD and the arrows: x to the right, y up, each -1, 0 or 1.
   static Vec2 MoveAxes();
@@ -38,6 +44,9 @@ public:
   static bool Held(MouseButton button) { return Get()._buttons.held[Index(button)]; }
   static bool Pressed(MouseButton button) { return Get()._buttons.pressed[Index(button)]; }
   static bool Released(MouseButton button) { return Get()._buttons.released[Index(button)]; }
+  static bool Pressed(MouseButton button, Key modifier) {
+    return Get()._clickedWith[Index(button)] & Bit(modifier);
+  }
   static Vec2 MousePosition() { return Get()._mouse; }
   static Vec2 MouseDelta() { return Get()._mouseDelta; }
   /// Notches, positive away from the player.
@@ -72,12 +81,23 @@ private:
     std::bitset<count> held, pressed, released;
   };
 
+  /// Shift, Ctrl and Alt, one bit each.
+  using Modifiers = std::uint8_t;
+
   static size_t Index(auto enumerator) { return static_cast<size_t>(enumerator); }
+  /// Throws for a key that is no modifier.
+  static Modifiers Bit(Key modifier);
+  Modifiers HeldModifiers() const;
+
   static constexpr size_t kKeyCount = static_cast<size_t>(Key::Pad9) + 1;
+  static constexpr size_t kButtonCount = kEnumCount<MouseButton>;
 
   Switches<kKeyCount> _keys;
   std::bitset<kKeyCount> _repeated;
-  Switches<kEnumCount<MouseButton>> _buttons;
+  /// The modifiers held at each press or repeat since the last frame, together.
+  std::array<Modifiers, kKeyCount> _pressedWith{}, _repeatedWith{};
+  Switches<kButtonCount> _buttons;
+  std::array<Modifiers, kButtonCount> _clickedWith{};
   Vec2 _mouse{-1};
   Vec2 _mouseDelta{0};
   float _wheel = 0;

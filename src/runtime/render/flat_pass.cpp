@@ -117,6 +117,15 @@ FlatPass::Piece FlatPass::Stage(const DrawQueue& queue, const LightMap& lightMap
   return piece;
 }
 
+void FlatPass::Sum(Fingerprint& sum) const {
+  sum.AddAll(std::span(_bytes));
+  sum.AddAll(std::span(_runs));
+  for (const Staged& piece : _pieces) {
+    sum.Add(piece.offset);
+    for (const int number : {int{piece.quads}, piece.firstRun, piece.endRun}) sum.Add(number);
+  }
+}
+
 void FlatPass::Send() {
   gl::Upload(GL_ARRAY_BUFFER, _buffer, _bytes, GL_STREAM_DRAW);
   // Pictures take what was painted into them now rather than between draws.

@@ -2,6 +2,7 @@
 
 #include "runtime/render/draw_list.h"
 #include "runtime/render/draw_queue.h"
+#include "runtime/render/fingerprint.h"
 #include "runtime/render/gl.h"
 
 namespace vt {
@@ -22,6 +23,8 @@ public:
   Piece Stage(const DrawQueue& queue, const LightMap& lightMap, bool grounded);
   /// The staged vertices, and the pictures that they show, to the device.
   void Send();
+  /// All that the staged pieces would draw.
+  void Sum(Fingerprint& sum) const;
   void Draw(Piece piece, const Mat4& toClip) const;
 
 private:

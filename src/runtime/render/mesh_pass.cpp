@@ -145,6 +145,22 @@ void MeshPass::AddItems(const MeshDraw& draw, const DrawQueue& queue) {
   if (glass > 0) add({Phase::Blended, farFirst, features | kBlend, &geometry, mirrored, solid, glass});
 }
 
+void MeshPass::Sum(Fingerprint& sum) const {
+  // A model keeps its place while the device holds it, so that another cannot take its address.
+  for (const Item& item : _items) {
+    const Key& key = item.key;
+    sum.Add(key.geometry);
+    for (const int number :
+         {static_cast<int>(key.phase), key.features, int{key.mirrored}, key.firstIndex, key.indexCount})
+      sum.Add(number);
+    sum.Add(key.rank);
+  }
+  sum.AddAll(std::span(_instances));
+  sum.AddAll(std::span(_views));
+  for (std::size_t view = 0; view < _views.size(); ++view)
+    sum.AddAll(std::span(_lightSets[_lightSet][view].texels));
+}
+
 void MeshPass::Send() {
   // Geometry that nothing else holds is gone from the world.
   std::erase_if(_buffers, [](const auto& entry) { return entry.first.use_count() == 1; });

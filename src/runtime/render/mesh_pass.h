@@ -5,6 +5,7 @@
 #include <map>
 
 #include "runtime/render/draw_queue.h"
+#include "runtime/render/fingerprint.h"
 #include "runtime/render/gl.h"
 
 namespace vt {
@@ -24,6 +25,8 @@ public:
   View Stage(const DrawQueue& queue, const LightMap& lightMap);
   /// The staged copies, the views' light and any new models to the device.
   void Send();
+  /// All that the staged views would draw.
+  void Sum(Fingerprint& sum) const;
   void DrawSolid(View view) { Draw(view, Phase::Solid); }
   void DrawBlended(View view) { Draw(view, Phase::Blended); }
   void DrawOnTop(View view) { Draw(view, Phase::OnTop); }

@@ -88,6 +88,28 @@ void Renderer::Prepare(int width, int height) {
     Look(_main.value());
   }
   Stage();
+  _prepared.reset();
+}
+
+bool Renderer::PreparedIsNew() {
+  if (!_prepared) _prepared = SumPrepared();
+  return _prepared != _drawn;
+}
+
+std::uint64_t Renderer::SumPrepared() const {
+  Fingerprint sum;
+  _painter->Sum(sum);
+  sum.Add(_size);
+  sum.Add(Texture::WritesSoFar());
+  for (const Picture& picture : _pictures) {
+    sum.Add(picture.texture);
+    for (const int number : {picture.samples, picture.view}) sum.Add(number);
+    sum.Add(picture.background);
+  }
+  for (const std::optional<int>& view : {_mainView, _scaledView}) sum.Add(view.value_or(-1));
+  if (_main) sum.Add(_main->camera.background);
+  sum.AddAll(std::span(_overlayLists));
+  return sum.value();
 }
 
 void Renderer::Stage() {
@@ -108,6 +130,7 @@ void Renderer::Stage() {
 }
 
 void Renderer::DrawPrepared() {
+  _drawn = std::exchange(_prepared, std::nullopt);
   if (_size.x <= 0 || _size.y <= 0) return;
   _painter->Send();
   for (const Picture& picture : _pictures) {

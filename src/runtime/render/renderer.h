@@ -36,6 +36,11 @@ public:
   }
   /// Lets the device fill the frame just drawn while the caller goes on with other work.
   void HandOver();
+  /// Whether the prepared frame would look other than the one drawn last. Only a caller that may skip a
+  /// frame asks, since the answer takes a look at all of it.
+  bool PreparedIsNew();
+  /// Forgets the prepared frame, which looks like the one drawn last, in place of drawing it.
+  void SkipPrepared() { _main.reset(); }
 
   /// The frame just drawn; read it before the window shows it.
   Bitmap Screenshot() const;
@@ -78,6 +83,7 @@ private:
   /// Drawn apart at a smaller size or with more samples, the view is then spread over the window.
   std::optional<int> StageScaledView();
   void DrawMainView();
+  std::uint64_t SumPrepared() const;
 
   std::unique_ptr<ViewPainter> _painter;
   std::unique_ptr<Texture> _offscreenView;
@@ -93,6 +99,8 @@ private:
   std::optional<int> _scaledView;
   std::vector<int> _overlayLists;  ///< Of the screen's overlays, as the painter staged them.
   glm::ivec2 _size{0};
+  std::optional<std::uint64_t> _prepared;  ///< The fingerprint of the frame prepared last, once asked for.
+  std::optional<std::uint64_t> _drawn;     ///< And of the frame drawn last, when it was known.
 };
 
 }  // namespace vt

@@ -24,6 +24,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
       std::ssize(pixels) < rowBytes * height) {
     throw std::out_of_range("the block does not fit the texture");
   }
+  ++_writes;
   if (_handle) {
     _waiting.push_back({x, y, width, height, {pixels.begin(), pixels.begin() + rowBytes * height}});
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
   /// Brings the device's copy up to date and makes it the texture of that unit. For the renderer.
   unsigned Bind(int unit) const;
+  /// How many blocks all textures have been given, from any thread: a new count is a new look.
+  static std::uint64_t WritesSoFar() { return _writes; }
 
 private:
   struct Block {
@@ -50,6 +53,7 @@ private:
   mutable std::vector<std::uint8_t> _pixels;  ///< The whole texture, until the device has it.
   mutable std::vector<Block> _waiting;        ///< Written since the device last saw the texture.
   mutable unsigned _handle = 0;
+  static inline std::atomic<std::uint64_t> _writes = 0;
 };
 
 /// A piece of a texture. `uv.min` is drawn at the bottom left, so rows stored top first have min.y > max.y.

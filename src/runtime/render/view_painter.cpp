@@ -65,6 +65,16 @@ ViewPainter::View ViewPainter::Stage(const DrawQueue& queue, const LightMap& lig
   return static_cast<View>(_views.size() - 1);
 }
 
+void ViewPainter::Sum(Fingerprint& sum) const {
+  _meshes.Sum(sum);
+  _flats.Sum(sum);
+  sum.AddAll(std::span(_views));
+  for (const WorldList& list : _worldLists) {
+    for (const int number : {list.list, int{list.depthTest}}) sum.Add(number);
+    sum.Add(list.toClip);
+  }
+}
+
 void ViewPainter::Send() {
   _meshes.Send();
   _flats.Send();

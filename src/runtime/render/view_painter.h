@@ -25,6 +25,8 @@ public:
   View Stage(const DrawQueue& queue, const LightMap& lightMap, std::uint32_t overlayLayers);
   List Stage(const DrawList& list) { return _flats.Stage(list); }
   void Send();
+  /// All that the staged views and lists would draw.
+  void Sum(Fingerprint& sum) const;
 
   /// Directs drawing to the window, or to a texture until the next call.
   void AimAtWindow(glm::ivec2 size);

@@ -13,6 +13,11 @@ Path FileOf(std::string_view name) {
   return World::Get().options().content / "scenes" / fmt::format("{}.xml", name);
 }
 
+void FindAll(const XmlElement& element, const auto& names, std::vector<const XmlElement*>& found) {
+  if (names.contains(element.name)) found.push_back(&element);
+  for (const XmlElement& child : element.children) FindAll(child, names, found);
+}
+
 }  // namespace
 
 bool Scenes::Exists(std::string_view name) const {
@@ -26,9 +31,29 @@ void Scenes::Load(std::string name) {
 
 void Scenes::LoadInBackground(std::string name) {
   if (!Exists(name)) Fail("there is no scene \"{}\"", name);
-  _reading = std::async(std::launch::async, &XmlElement::Load, FileOf(name));
+  _steps = std::make_shared<Steps>();
+  _reading = std::async(std::launch::async, &Scenes::ReadScene, FileOf(name), ReadAheads(), _steps);
   _nextName = std::move(name);
   _activated = false;
+}
+
+Scenes::Read Scenes::ReadScene(Path file, ReadAheadMap readAheads, std::shared_ptr<Steps> steps) {
+  Read read{XmlElement::Load(file), {}};
+  std::vector<const XmlElement*> elements;
+  FindAll(read.root, readAheads, elements);
+  steps->count += static_cast<int>(elements.size());
+  ++steps->done;
+  for (const XmlElement* element : elements) {
+    std::any made;
+    try {
+      made = readAheads.find(element->name)->second(*element);
+    } catch (const std::exception&) {
+      made.reset();  // Met again, and told, when the element is made.
+    }
+    read.ahead.emplace(element->name, std::move(made));
+    ++steps->done;
+  }
+  return read;
 }
 
 bool Scenes::IsReady() const {
@@ -37,15 +62,34 @@ bool Scenes::IsReady() const {
          _reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+float Scenes::Progress() const {
+  if (!IsLoading()) return 0;
+  // A simulated world must not depend on how fast another thread is.
+  if (World::Get().options().simulated) _reading.wait();
+  if (IsReady()) return kReadShare;
+  return kReadShare * static_cast<float>(_steps->done) / static_cast<float>(_steps->count);
+}
+
+std::any Scenes::TakeReadAhead(std::string_view elementName) {
+  const auto found = _ahead.lower_bound(elementName);  // The first of that name.
+  if (found == _ahead.end() || found->first != elementName) return {};
+  std::any made = std::move(found->second);
+  _ahead.erase(found);
+  return made;
+}
+
 bool Scenes::SwitchIfDue() {
   if (!IsLoading() || !_activated) return false;
 
   Object scene;
   try {
-    const XmlElement root = _reading.get();
-    if (root.name != "Scene") root.Reject("the root must be <Scene>");
-    ObjectReader::Apply(root, scene);
+    Read read = _reading.get();
+    if (read.root.name != "Scene") read.root.Reject("the root must be <Scene>");
+    _ahead = std::move(read.ahead);
+    ObjectReader::Apply(read.root, scene);
+    _ahead.clear();
   } catch (const Error& error) {
+    _ahead.clear();
     Log::Error("{}", error.what());
     return false;
   }

@@ -14,7 +14,10 @@ constexpr float kLinesPerNotch = 2;
 
 using Step = TextEditor::Step;
 
-Step HeldStep() { return Input::Held(Key::Ctrl) ? Step::Word : Step::Letter; }
+/// Ctrl as it stood when the key went down.
+Step StepOf(Key key) { return Input::Repeated(key, Key::Ctrl) ? Step::Word : Step::Letter; }
+
+bool Shortcut(Key key) { return Input::Pressed(key, Key::Ctrl) && !Input::Pressed(key, Key::Alt); }
 
 }  // namespace
 
@@ -82,7 +85,7 @@ void InputField::OnPointerDown(PointerEvent& event) {
   if (doubled) {
     _editor.SelectWordAt(index);
   } else {
-    _editor.MoveTo(index, Input::Held(Key::Shift));
+    _editor.MoveTo(index, Input::Held(Key::Shift) || Input::Pressed(MouseButton::Left, Key::Shift));
   }
   Show();
 }
@@ -108,9 +111,9 @@ void InputField::OnFrame() {
   const TextEditor before = _editor;
   _editor.Insert(Input::TypedText());
   if (kind == InputKind::Lines && Input::Repeated(Key::Enter)) _editor.Insert("\n");
-  if (Input::Repeated(Key::Backspace)) _editor.Erase(-1, HeldStep());
-  if (Input::Repeated(Key::Delete)) _editor.Erase(1, HeldStep());
-  if (Input::Held(Key::Ctrl) && !Input::Held(Key::Alt)) ReadShortcuts();
+  if (Input::Repeated(Key::Backspace)) _editor.Erase(-1, StepOf(Key::Backspace));
+  if (Input::Repeated(Key::Delete)) _editor.Erase(1, StepOf(Key::Delete));
+  ReadShortcuts();
   ReadCaretKeys();
   if (_editor != before) {
     SetText(_editor.Value());
@@ -120,21 +123,22 @@ void InputField::OnFrame() {
 }
 
 void InputField::ReadShortcuts() {
-  if (Input::Pressed(Key::A)) _editor.SelectAll();
-  if (Input::Repeated(Key::V)) _editor.Insert(Device::Clipboard());
+  if (Shortcut(Key::A)) _editor.SelectAll();
+  if (Input::Repeated(Key::V, Key::Ctrl) && !Input::Repeated(Key::V, Key::Alt))
+    _editor.Insert(Device::Clipboard());
   if (!_editor.HasSelection()) return;
-  if (Input::Pressed(Key::C) || Input::Pressed(Key::X)) Device::SetClipboard(_editor.Selected());
-  if (Input::Pressed(Key::X)) _editor.Erase(1, Step::Letter);
+  if (Shortcut(Key::C) || Shortcut(Key::X)) Device::SetClipboard(_editor.Selected());
+  if (Shortcut(Key::X)) _editor.Erase(1, Step::Letter);
 }
 
 void InputField::ReadCaretKeys() {
-  const bool selecting = Input::Held(Key::Shift);
-  if (Input::Repeated(Key::Left)) _editor.Move(-1, HeldStep(), selecting);
-  if (Input::Repeated(Key::Right)) _editor.Move(1, HeldStep(), selecting);
-  if (Input::Repeated(Key::Up)) MoveByLines(-1, selecting);
-  if (Input::Repeated(Key::Down)) MoveByLines(1, selecting);
-  if (Input::Pressed(Key::Home)) MoveToLineEdge(-1, selecting);
-  if (Input::Pressed(Key::End)) MoveToLineEdge(1, selecting);
+  const auto selecting = [](Key key) { return Input::Repeated(key, Key::Shift); };
+  if (Input::Repeated(Key::Left)) _editor.Move(-1, StepOf(Key::Left), selecting(Key::Left));
+  if (Input::Repeated(Key::Right)) _editor.Move(1, StepOf(Key::Right), selecting(Key::Right));
+  if (Input::Repeated(Key::Up)) MoveByLines(-1, selecting(Key::Up));
+  if (Input::Repeated(Key::Down)) MoveByLines(1, selecting(Key::Down));
+  if (Input::Pressed(Key::Home)) MoveToLineEdge(-1, Key::Home);
+  if (Input::Pressed(Key::End)) MoveToLineEdge(1, Key::End);
 }
 
 void InputField::MoveByLines(int lines, bool selecting) {
@@ -143,8 +147,9 @@ void InputField::MoveByLines(int lines, bool selecting) {
   _editor.MoveTo(layout.IndexAt(caret.corner + caret.size * (0.5f + static_cast<float>(lines))), selecting);
 }
 
-void InputField::MoveToLineEdge(int direction, bool selecting) {
-  if (Input::Held(Key::Ctrl)) return _editor.MoveTo(direction < 0 ? 0 : _editor.Length(), selecting);
+void InputField::MoveToLineEdge(int direction, Key key) {
+  const bool selecting = Input::Pressed(key, Key::Shift);
+  if (Input::Pressed(key, Key::Ctrl)) return _editor.MoveTo(direction < 0 ? 0 : _editor.Length(), selecting);
   const TextLayout& layout = label->ShownLayout();
   const TextLayout::Line& line = layout.LineAt(_editor.Caret());
   const bool wraps = &layout.LineAt(line.end) != &line;

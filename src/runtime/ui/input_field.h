@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/input/key.h"
 #include "runtime/scene/event.h"
 #include "runtime/text/text_editor.h"
 #include "runtime/ui/control.h"
@@ -41,7 +42,8 @@ private:
   void ReadShortcuts();
   void ReadCaretKeys();
   void MoveByLines(int lines, bool selecting);
-  void MoveToLineEdge(int direction, bool selecting);
+  /// Ctrl goes to the end of the text, Shift selects, each as it stood when the key went down.
+  void MoveToLineEdge(int direction, Key key);
   void Show();
 
   std::string _text;

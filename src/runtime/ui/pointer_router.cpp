@@ -47,7 +47,7 @@ void PointerRouter::Run(Phase phase) {
   RouteRestingMouse();
 
   if (_focused && !(_focused->running() && _focused->Usable())) Focus(nullptr);
-  if (_focused && Input::Pressed(Key::Tab)) FocusNext(Input::Held(Key::Shift));
+  if (_focused && Input::Pressed(Key::Tab)) FocusNext(Input::Pressed(Key::Tab, Key::Shift));
 }
 
 void PointerRouter::Route(const PointerInput& input) {

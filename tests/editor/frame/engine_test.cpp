@@ -1,4 +1,5 @@
 #include "editor/frame/camera_playable.h"
+#include "editor/frame/save_module.h"
 #include "editor/placement/editor_trash_window.h"
 #include "game/world/interact/game_trigger.h"
 #include "game/world/layers.h"
@@ -92,6 +93,29 @@ TEST_F(EditorFrame, CtrlClickTakesAnObjectOutOfEitherSelection) {
   Click(second.position(), Key::Ctrl);  // Nothing is there any more.
   EXPECT_FALSE(engine().selectedGo || Highlight(first) || Highlight(second));
   EXPECT_EQ(engine().editorTrash->trashParent->childCount(), 2);
+}
+
+// Presses and releases that all fall between two frames, as a fast hand gives them.
+TEST_F(EditorFrame, AQuickChordCountsWithTheModifierAsItStoodWhenTheKeyWentDown) {
+  const Object& nameWindow = *engine().Get<SaveModule>()->inputSaveFileNameWindow;
+  const auto between = [&](std::initializer_list<std::pair<Key, bool>> keys) {
+    for (const auto& [key, down] : keys) Input::Get().SetKey(key, down);
+    Step();
+  };
+  between({{Key::Ctrl, true}, {Key::Ctrl, false}, {Key::S, true}, {Key::S, false}});
+  EXPECT_FALSE(nameWindow.active()) << "Ctrl was let go before S";
+  between({{Key::Ctrl, true}, {Key::S, true}, {Key::S, false}, {Key::Ctrl, false}});
+  EXPECT_TRUE(nameWindow.active()) << "an unnamed level asks for its name";
+
+  engine().Get<SaveModule>()->inputSaveFileNameWindow->Hide();
+  engine().EnableHotkeys();
+  const Object& tile = Place("Floor");
+  PointAt(tile.position());
+  Input::Get().SetKey(Key::Ctrl, true);
+  for (const bool down : {true, false}) Input::Get().SetButton(MouseButton::Left, down);
+  Input::Get().SetKey(Key::Ctrl, false);
+  Step();
+  EXPECT_EQ(engine().editorTrash->trashParent->childCount(), 1);
 }
 
 TEST_F(EditorFrame, AltClickListsWhatLiesBehindOnce) {

@@ -1,6 +1,7 @@
 #include "editor/frame/load_module.h"
 #include "editor/frame/message_window.h"
 #include "editor/frame/project_folder.h"
+#include "editor/frame/resources_panel.h"
 #include "editor/frame/save_module.h"
 #include "editor/placement/editor_trash_window.h"
 #include "game/level_file/object_settings.h"
@@ -11,6 +12,7 @@
 #include "runtime/physics/collider.h"
 #include "runtime/ui/dropdown.h"
 #include "runtime/ui/input_field.h"
+#include "runtime/ui/place.h"
 #include "runtime/ui/text.h"
 #include "support/editor_test.h"
 
@@ -141,6 +143,40 @@ TEST_F(EditorFiles, AFailedLoadNamesFileAndCauseAndLeavesTheOpenLevelAsItWas) {
     EXPECT_EQ(engine().dropdownLevelSelector->chosen(), "Open");
     EXPECT_EQ(engine().questsBD->bd.back().questIdent, "unsaved");
     EXPECT_EQ(engine().editorTrash->trashParent->childCount(), 1);
+  }
+}
+
+TEST_F(EditorFiles, TheLoadingNoticeTellsWhatIsMadeOverAFewFramesAndHidesNoHeader) {
+  const Text &progress = *loader().loadProgressText, &made = *loader().loadObjText;
+  loader().StartLoadLevelWithDelay(project.LevelPath("Floor1"));
+  std::vector<std::string> shown;
+  bool keysWorked = false;
+  for (int frame = 0; frame < 60 && progress.text != "100%"; ++frame) {
+    keysWorked |= engine().hotkeysWork;
+    Step();
+    shown.push_back(progress.text + " " + made.text);
+  }
+  EXPECT_THAT(shown, testing::Contains("10% Load Object: Floor")) << "the first object of the file";
+  EXPECT_THAT(shown, testing::Contains(testing::StartsWith("30% Load Object: Enemy")));
+  EXPECT_GE(shown.size(), 6u) << "a frame is drawn now and then";
+  EXPECT_FALSE(keysWorked) << "while it loads";
+  ASSERT_EQ(engine().currLevel, "Floor1");
+  EXPECT_THAT(made.text, testing::MatchesRegex("Floor1: [0-9]+ objects"));
+  EXPECT_TRUE(engine().hotkeysWork);
+
+  engine().resourcesPanel->SwitchPanel();
+  Step();
+  const auto onScreen = [](const Object& object) {
+    const vt::Place place = vt::Place::Of(object);
+    const Vec2 a = place.ToScreen(place.area.min), b = place.ToScreen(place.area.max);
+    return Area{glm::min(a, b), glm::max(a, b)};
+  };
+  const Area notice = onScreen(*loader().loadFileProcessWindow);
+  ASSERT_TRUE(loader().loadFileProcessWindow->active());
+  for (const char* list : {"Quests", "Dialogues", "Documents", "Arenas"}) {
+    const Area header = onScreen(engine().resourcesPanel->At(fmt::format("Lists/{}/Header", list)));
+    const Area both = notice.Intersection(header);
+    EXPECT_TRUE(both.min.x >= both.max.x || both.min.y >= both.max.y) << list;
   }
 }
 

@@ -148,6 +148,56 @@ TEST_F(RendererTest, ABlockWrittenToADrawnTextureShowsBesideWhatWasThere) {
   EXPECT_EQ(Pixel(16, 32), "red");
 }
 
+TEST_F(RendererTest, AFrameIsNewOnlyWhenItWouldLookOtherThanTheOneDrawnLast) {
+  Renderer& renderer = Renderer::Get();
+  const auto isNew = [&] {
+    renderer.Prepare(kSide, kSide);
+    const bool answer = renderer.PreparedIsNew();
+    answer ? renderer.DrawPrepared() : renderer.SkipPrepared();
+    return answer;
+  };
+  MeshView& block = Block(R"(pos="0 0 10")", "#ff0000");
+  Texture texture(2, 1, Texture::Format::Rgba);
+  Color fill{0, 0, 1};
+  Sketch sketch([&](DrawList& list) {
+    list.Picture({{0, 0}, {8, 8}}, {&texture}, kWhite);
+    list.Fill({{40, 40}, {50, 50}}, fill);
+  });
+  EXPECT_TRUE(isNew());
+  EXPECT_FALSE(isNew());
+  EXPECT_FALSE(isNew()) << "a frame skipped is still the one on the screen";
+
+  const std::array<std::uint8_t, 4> red{255, 0, 0, 255};
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"a model moves",
+       [&] {
+         block.object().SetPosition({1, 0, 10});
+       }},
+      {"its colour",
+       [&] {
+         block.color = {0, 1, 0};
+       }},
+      {"an overlay",
+       [&] {
+         fill = {0, 1, 1};
+       }},
+      {"a picture's pixels", [&] { texture.Write(0, 0, 1, 1, red); }},
+      {"the background",
+       [&] {
+         camera.Get<Camera>()->background = {1, 1, 1};
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_TRUE(isNew()) << name;
+    EXPECT_FALSE(isNew()) << name;
+  }
+  Renderer::Get().Draw(kSide, kSide);
+  renderer.Prepare(kSide + 1, kSide);
+  EXPECT_TRUE(renderer.PreparedIsNew()) << "another size";
+  renderer.DrawPrepared();
+}
+
 TEST_F(RendererTest, ATemplatesPortraitIsFramedOnAClearGround) {
   UseContent({{"templates/a.xml", R"(<Templates><Object name="Ball" pos="90 7 0">
                                        <MeshView><Sphere size=".1" color="#00ff00" emit="1"/></MeshView>

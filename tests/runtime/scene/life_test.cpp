@@ -1,3 +1,5 @@
+#include <future>
+
 #include "runtime/scene/probe.h"
 #include "runtime/scene/scenes.h"
 
@@ -153,6 +155,44 @@ TEST_F(Life, ASceneIsHeldBackThenReplacesAllButKeptObjectsAtTimeScaleOne) {
   EXPECT_EQ(Journal(), "old:disable old:destroy new:create new:enable new:start");
   EXPECT_TRUE(world->Find("kept"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A scene of three steps: its file, and two elements read ahead, of which the first waits to be let go.
+TEST_F(Life, ABackgroundLoadReportsItsProgressAsItGoesAndHoldsAtTheReadShare) {
+  for (const bool simulated : {false, true}) {
+    UseContent({{"scenes/Two.xml",
+                 R"(<Scene><Object name="a"><Probe/></Object><Object name="b"><Probe/></Object></Scene>)"}},
+               simulated);
+    Journal();
+    std::promise<void> letGo;
+    const std::shared_future<void> free = letGo.get_future().share();
+    Scenes& scenes = Scenes::Get();
+    Scenes::ReadAheadFor("Probe",
+                         [free, first = std::make_shared<bool>(true)](const XmlElement&) -> std::any {
+                           if (std::exchange(*first, false)) free.wait();
+                           return {};
+                         });
+    scenes.LoadInBackground("Two");
+    if (!simulated) {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (scenes.Progress() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+      EXPECT_FLOAT_EQ(scenes.Progress(), Scenes::kReadShare / 3)
+          << "the file is read, the first element waits";
+      EXPECT_FALSE(scenes.IsReady());
+    }
+    letGo.set_value();
+    if (simulated) {
+      EXPECT_FLOAT_EQ(scenes.Progress(), Scenes::kReadShare) << "a simulated world waits for it";
+    }
+    while (!scenes.IsReady()) std::this_thread::yield();
+    EXPECT_FLOAT_EQ(scenes.Progress(), Scenes::kReadShare);
+    EXPECT_EQ(scenes.activeName(), "");
+    scenes.Activate();
+    Step();
+    EXPECT_EQ(scenes.activeName(), "Two");
+    EXPECT_EQ(Journal(), "a:create b:create a:enable b:enable a:start b:start");
+  }
+  Scenes::ReadAheadFor("Probe", nullptr);
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ protected:
     }
   }
 
+  /// All down and up again, the modifiers first, between two frames.
+  void Tap(std::initializer_list<Key> keys) {
+    for (Key key : keys) Input::Get().SetKey(key, true);
+    for (Key key : keys) Input::Get().SetKey(key, false);
+    Step();
+  }
+
   void Type(std::string_view text) {
     Input::Get().Type(text);
     Step();
@@ -92,6 +99,21 @@ TEST_F(TextControls, AFieldScrollsToItsCaretAndUsesTheClipboard) {
   ReleaseAt({990, 28});
   Type("gone");
   EXPECT_EQ(field.text(), "gone");
+}
+
+TEST_F(TextControls, AFieldTakesShortcutsThatCameAndWentBetweenTwoFrames) {
+  InputField& field = Field("ui/InputField", 56);
+  Click(field.object());
+  Type("one two");
+  Tap({Key::Ctrl, Key::Shift, Key::Left});
+  Tap({Key::Ctrl, Key::X});
+  EXPECT_EQ(Device::Clipboard(), "two");
+  Tap({Key::Ctrl, Key::Home});
+  Tap({Key::Ctrl, Key::V});
+  EXPECT_EQ(field.text(), "twoone ");
+  Tap({Key::Ctrl, Key::A});
+  Type("z");
+  EXPECT_EQ(field.text(), "z");
 }
 
 TEST_F(TextControls, ATextAreaTakesLinesAndMovesBetweenThem) {

@@ -1,5 +1,7 @@
 #include "game/interface/menu/loading_panel.h"
 
+#include <algorithm>
+
 #include "game/interface/hud/game_ui.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/world/floor/level_engine.h"
@@ -61,12 +63,18 @@ void LoadingPanel::OnFrame() {
   sliderLoading->SetValue(_loadValue);
 }
 
+// The last unit of the bar fills as the scene is read; a read scene waits for its activation.
 Routine LoadingPanel::LoadScenePROCESS() {
-  Scenes::Get().LoadInBackground(nextScene);
-  do co_await NextFrame();
-  while (!Scenes::Get().IsReady());
-  sliderLoading->SetValue(_loadValue + kReadingShare);
-  Scenes::Get().Activate();
+  Scenes& scenes = Scenes::Get();
+  scenes.LoadInBackground(nextScene);
+  for (;;) {
+    co_await NextFrame();
+    const float progress = scenes.Progress();
+    sliderLoading->SetValue(_loadValue +
+                            kReadingShare * std::clamp(progress / Scenes::kReadShare, 0.0f, 1.0f));
+    if (progress >= Scenes::kReadShare) break;
+  }
+  scenes.Activate();
 }
 
 }  // namespace vt

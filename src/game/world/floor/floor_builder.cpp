@@ -13,6 +13,7 @@
 #include "runtime/physics/collider.h"
 #include "runtime/scene/object_reader.h"
 #include "runtime/scene/scene.h"
+#include "runtime/scene/scenes.h"
 
 namespace vt {
 namespace {
@@ -59,7 +60,19 @@ void LayFog(const Object& environment, Object& fog) {
   }
 }
 
+/// A level file read while its scene loaded. What it means is made out on the game's thread, since that
+/// looks for templates.
+struct ReadLevel {
+  std::string level;
+  XmlElement root;
+};
+
 }  // namespace
+
+std::any FloorBuilder::ReadAhead(const XmlElement& element) {
+  const std::string& level = element.Required("level");
+  return std::make_shared<ReadLevel>(level, XmlElement::Load(LevelProject::Played().LevelPath(level)));
+}
 
 void FloorBuilder::Describe(Schema<FloorBuilder>& schema) {
   schema.Field<&FloorBuilder::level>("level").Children<&FloorBuilder::ReadOverride>();
@@ -71,7 +84,10 @@ void FloorBuilder::ReadOverride(const XmlElement& element) {
 }
 
 void FloorBuilder::OnRead() {
-  LevelFile file = LevelProject::Played().LoadLevel(level);
+  const std::any aside = Scenes::Get().TakeReadAhead("FloorBuilder");
+  const auto* read = std::any_cast<std::shared_ptr<ReadLevel>>(&aside);
+  LevelFile file = read && (*read)->level == level ? LevelFile::Read((*read)->root)
+                                                   : LevelProject::Played().LoadLevel(level);
   LeaveOutTheAbsurd(file, level);
   MakeLevelObjects(file, object());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "runtime/core/xml.h"
 #include "runtime/scene/component.h"
 
@@ -16,6 +18,8 @@ namespace vt {
 class FloorBuilder : public Component {
 public:
   static void Describe(Schema<FloorBuilder>& schema);
+  /// Reads the level file that a builder in a scene names, while the scene loads in the background.
+  static std::any ReadAhead(const XmlElement& element);
 
   std::string level;
 

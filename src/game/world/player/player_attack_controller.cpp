@@ -56,7 +56,7 @@ void PlayerAttackController::OnFrame() {
   // The frame in which a key closes a window has no game time yet, and that key was the window's.
   if (player->dead() || Time::Paused() || Time::Delta() == 0) return;
 
-  if (Input::Held(Key::Space)) Attack();
+  if (Input::Held(Key::Space) || Input::Pressed(Key::Space)) Attack();
   if (Input::Pressed(Key::Q)) UsePsi();
   if (Input::Pressed(Key::R) && currentWeapon && currentWeapon->IsRanged() && !currentWeapon->reloadProcess)
     currentWeapon->BeginReload();
