@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kDialogues = "DIALOGUES";
 constexpr std::string_view kArenas = "ARENAS";
 
-std::unique_ptr<Object> Make(const PlacedObject& placed) {
+std::unique_ptr<Object> LoadObject(const PlacedObject& placed) {
   auto object = ResourcesLoadExtension::Load(placed.templateName)->Copy();
   object->SetLocalPosition(placed.position);
   object->SetLocalEuler(placed.euler);
@@ -84,7 +84,7 @@ std::string_view LevelMaker::NextTemplate() const {
 
 void LevelMaker::MakeNext() {
   if (_holder < kHolders.size()) {
-    _made.emplace_back(kHolders[_holder].group, Make(_level.objects[_holder][_index]));
+    _made.emplace_back(kHolders[_holder].group, LoadObject(_level.objects[_holder][_index]));
   } else if (_holder == kHolders.size()) {
     _made.emplace_back(kDialogues, Make(_level.dialogues[_index]));
   } else {
