@@ -32,28 +32,37 @@ void OptimizationObject::Describe(Schema<OptimizationObject>& schema) {
   schema.Field<&Self::trapPipeSteam>("trapPipeSteam");
 }
 
+void OptimizationObject::OnCreate() {
+  if (switchesColorVariations) colorVariations = Get<ColorVariations>();
+  if (switchesGameLight) gameLight = Get<GameLight>();
+  if (switchesClipPlayer) animationComponent = Get<ClipPlayer>();
+  if (switchesSoundSource) audioSourceComponent = Get<SoundSource>();
+  if (switchesItemsChest) itemsChest = Get<ItemsChest>();
+  if (switchesMechanism2) mechanism2 = Get<Mechanism2>();
+}
+
 bool OptimizationObject::Sleep() {
   for (const Ref<ScreenTerminal> terminal : {Ref<ScreenTerminal>(monitorForDoor), {monitorForLaserDoor}}) {
     if (!terminal) continue;
     Hide(terminal->UI);
     Hide(terminal->visualMarker);
   }
-  if (switchesColorVariations) Disable(Get<ColorVariations>());
+  if (switchesColorVariations) Disable(colorVariations);
   if (switchesGameLight) {
-    Hide(Get<GameLight>()->sourceLight->object());
-    Disable(Get<GameLight>());
+    Hide(gameLight->sourceLight->object());
+    Disable(gameLight);
   }
-  if (switchesClipPlayer) Disable(Get<ClipPlayer>());
-  if (switchesSoundSource) Get<SoundSource>()->Stop();
+  if (switchesClipPlayer) Disable(animationComponent);
+  if (switchesSoundSource) audioSourceComponent->Stop();
   if (switchesGameItem) {
     Disable(gameItem->rotateComponent);
     Hide(gameItem->fxObject);
   }
   if (switchesItemsChest) {
-    Disable(Get<ItemsChest>());
-    Hide(Get<ItemsChest>()->visualMarker);
+    Disable(itemsChest);
+    Hide(itemsChest->visualMarker);
   }
-  if (switchesMechanism2) Disable(Get<Mechanism2>());
+  if (switchesMechanism2) Disable(mechanism2);
   Disable(industrialFan);
   // Steady steam is a wall, and must be seen from wherever it can be walked into.
   if (trapPipeSteam && trapPipeSteam->workType == TrapPipeSteam::WorkType::Period)
@@ -64,7 +73,7 @@ bool OptimizationObject::Sleep() {
 bool OptimizationObject::Wake() {
   for (const Ref<Object> part : std::exchange(_hidden, {})) part->Show();
   for (const Ref<Component> component : std::exchange(_disabled, {})) component->SetEnabled(true);
-  if (switchesSoundSource) Get<SoundSource>()->Play();
+  if (switchesSoundSource) audioSourceComponent->Play();
   // A valve far away may have made the jets steady while their steam was hidden.
   if (trapPipeSteam && trapPipeSteam->workType == TrapPipeSteam::WorkType::Persist)
     trapPipeSteam->SetWorkType(TrapPipeSteam::WorkType::Persist);

@@ -6,10 +6,16 @@
 
 namespace vt {
 
+class ClipPlayer;
+class ColorVariations;
 class GameItem;
+class GameLight;
 class IndustrialFan;
+class ItemsChest;
+class Mechanism2;
 class MonitorForDoor;
 class MonitorForLaserDoor;
+class SoundSource;
 class TrapPipeSteam;
 
 /// Lets a lamp, a machine, a pickup or a terminal sleep. Waking restores only what sleep switched off.
@@ -33,7 +39,16 @@ public:
   Ref<IndustrialFan> industrialFan;
   Ref<TrapPipeSteam> trapPipeSteam;
 
+  // The object's own components that its switches name, found when it is created.
+  Ref<ColorVariations> colorVariations;
+  Ref<GameLight> gameLight;
+  Ref<ClipPlayer> animationComponent;
+  Ref<SoundSource> audioSourceComponent;
+  Ref<ItemsChest> itemsChest;
+  Ref<Mechanism2> mechanism2;
+
 private:
+  void OnCreate() override;
   bool Sleep() override;
   bool Wake() override;
 
