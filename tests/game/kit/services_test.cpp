@@ -37,8 +37,9 @@ TEST_F(Services, AnalyticsKeepNothingBeforeConsentAndSendOnceEventsOncePerInstal
     Pass(1.3f);
     CollectAnalytics::LogEvent("once", "a\"b", 3, true, Once);
   }
-  EXPECT_THAT(Reported(),
-              ElementsAre("Game_First_Opennull", R"(once{"a\"b":"3"})", R"(Game_Open{"open_number":2})"));
+  CollectAnalytics::LogEvent("pair", "x", 1, "y", 2.5f, true, Infinity);
+  EXPECT_THAT(Reported(), ElementsAre("Game_First_Opennull", R"(once{"a\"b":"3"})",
+                                      R"(Game_Open{"open_number":2})", R"(pair{"x":"1","y":"2.5"})"));
 }
 
 TEST_F(Services, TheAnalyticsFileDropsItsOldestLinesWhole) {

@@ -25,7 +25,7 @@ public:
 
   // The section "MAIN"
   void ClickOnContinue();
-  void ClickOnNewGame(int /*isPlus*/) { SwitchSection(kMain, kDifficulties); }
+  void ClickOnNewGame([[maybe_unused]] int isPlus) { SwitchSection(kMain, kDifficulties); }
   void ClickOnLoadGame();
   void ClickOnAchievements();
   void ClickOnSettings();

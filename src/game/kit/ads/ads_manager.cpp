@@ -23,7 +23,8 @@ void AdsManager::Describe(Schema<AdsManager>& schema) {
   using Self = AdsManager;
   schema.Field<&Self::ShowAds>("ShowAds")
       .Field<&Self::adsProvider>("adsProvider")
-      .Field<&Self::loadingUI>("loadingUI");
+      .Field<&Self::loadingUI>("loadingUI")
+      .Field<&Self::bannerPosition>("bannerPosition");
   schema.Field<&Self::noInternetText>("noInternetText").Field<&Self::loadAdText>("loadAdText");
   schema.Method<&Self::HideLoadAdUI>("HideLoadAdUI");
 }

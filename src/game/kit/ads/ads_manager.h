@@ -18,6 +18,8 @@ struct AdsReward {
 /// The game's only way to show adverts. The menu makes it; until then, asking for one does nothing.
 class AdsManager : public Singleton<AdsManager> {
 public:
+  enum class BannerPosition { Top, Bottom };
+
   static void Describe(Schema<AdsManager>& schema);
 
   void Initialize();
@@ -52,6 +54,7 @@ public:
   float interstitialAutoLoadingTime = 8;
   bool rewardedAutoLoading = true;
   float rewardedAutoLoadingTime = 8;
+  BannerPosition bannerPosition = BannerPosition::Bottom;  ///< The provider places banners itself.
 
   bool allowUseInterstitialWhenRewarded = true;
   int currRewardedStepToInterstitial = 1;

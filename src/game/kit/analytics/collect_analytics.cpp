@@ -79,6 +79,14 @@ void CollectAnalytics::LogEvent(std::string_view eventName, std::string paramNam
   LogEvent(eventName, Parameters(1, {std::move(paramName), ToText(param)}), sendImmediately, collectType);
 }
 
+void CollectAnalytics::LogEvent(std::string_view eventName, std::string param1Name, const Value& param1,
+                                std::string param2Name, const Value& param2, bool sendImmediately,
+                                CollectType collectType) {
+  const Parameters parameters{{std::move(param1Name), ToText(param1)},
+                              {std::move(param2Name), ToText(param2)}};
+  LogEvent(eventName, parameters, sendImmediately, collectType);
+}
+
 void CollectAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters,
                                 bool sendImmediately, CollectType collectType) {
   if (!Instance()) return;

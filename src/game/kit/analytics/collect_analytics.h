@@ -21,6 +21,21 @@ struct UsedEventsList {
   std::vector<std::string> EventsName;
 };
 
+/// What a report of a finished level would hold. The game ends no level that way and sends none.
+struct LevelFinishEvent {
+  int level_number = 0;
+  std::string level_name;
+  int level_count = 0;
+  std::string level_diff;
+  int level_loop = 0;
+  int level_random = 0;
+  std::string level_type;
+  std::string result;
+  int time = 0;
+  int progress = 0;
+  int level_continue = 0;
+};
+
 /// Reports how the game is played. The menu makes it once the player has agreed; until then, reporting does
 /// nothing.
 class CollectAnalytics : public Singleton<CollectAnalytics> {
@@ -35,9 +50,12 @@ public:
   Routine SendGameStartAnalytic();
 
   static void LogEvent(std::string_view eventName, bool sendImmediately, CollectType collectType);
-  /// The value is sent as a text, whatever its kind.
+  /// The values of these two are sent as texts, whatever their kind.
   static void LogEvent(std::string_view eventName, std::string paramName, const Value& param,
                        bool sendImmediately, CollectType collectType);
+  static void LogEvent(std::string_view eventName, std::string param1Name, const Value& param1,
+                       std::string param2Name, const Value& param2, bool sendImmediately,
+                       CollectType collectType);
   static void LogEvent(std::string_view eventName, const Parameters& parameters, bool sendImmediately,
                        CollectType collectType);
 

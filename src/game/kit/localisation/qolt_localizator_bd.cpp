@@ -1,5 +1,7 @@
 #include "game/kit/localisation/qolt_localizator_bd.h"
 
+#include <algorithm>
+
 #include "runtime/core/log.h"
 #include "runtime/core/xml.h"
 #include "runtime/scene/content.h"
@@ -19,6 +21,7 @@ void FillGaps(LanguageTexts& row, const LanguageTexts& lender) {
 
 void QOLTLocalizatorBDitem::Describe(Schema<QOLTLocalizatorBDitem>& schema) {
   DescribeTexts(schema.Field<&QOLTLocalizatorBDitem::id>("id"));
+  schema.Field<&QOLTLocalizatorBDitem::openInEditor>("openInEditor");
 }
 
 QOLTLocalizatorBD::QOLTLocalizatorBD() {
@@ -51,7 +54,10 @@ void QOLTLocalizatorBD::Add(QOLTLocalizatorBDitem row) {
     FillGaps(row, bd[index]);
   }
   namesakes.push_back(bd.size());
-  if (row.id) _byId.try_emplace(*row.id, bd.size());
+  if (row.id) {
+    _byId.try_emplace(*row.id, bd.size());
+    recordID = std::max(recordID, *row.id);
+  }
   bd.push_back(std::move(row));
 }
 

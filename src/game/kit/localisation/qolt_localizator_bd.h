@@ -18,6 +18,7 @@ struct QOLTLocalizatorBDitem : LanguageTexts {
   const std::string& key() const { return rusText; }
 
   std::optional<int> id;
+  bool openInEditor = false;  ///< Whether the row stands open in the writers' table; the game ignores it.
 };
 
 /// The text table, which all scenes share: the files of content/texts, merged in the order of their names.
@@ -33,6 +34,9 @@ public:
   /// The first row that matches, or null.
   const QOLTLocalizatorBDitem* Find(int id) const;
   const QOLTLocalizatorBDitem* Find(std::string_view key) const;
+
+  /// The highest id taken so far, from which writers number a new phrase; the game never reads it.
+  int recordID = 0;
 
 private:
   void Add(QOLTLocalizatorBDitem row);

@@ -5,7 +5,8 @@
 namespace vt {
 
 void Switcher::Describe(Schema<Switcher>& schema) {
-  schema.Base<Control>().Field<&Switcher::isOn>("isOn").Field<&Switcher::OnSwitch>("OnSwitch");
+  schema.Base<Control>().Field<&Switcher::isOn>("isOn").Field<&Switcher::switchSound>("switchSound");
+  schema.Field<&Switcher::OnSwitch>("OnSwitch");
   schema.Method<&Switcher::Switch>("Switch");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/audio/sound.h"
 #include "runtime/scene/event.h"
 #include "runtime/ui/control.h"
 
@@ -17,7 +18,8 @@ public:
   void OnPointerClick(PointerEvent& event) override;
 
   bool isOn = true;
-  Event OnSwitch;  ///< Passes the new state.
+  Sound switchSound;  ///< The designers' choice of click; the switch itself plays nothing.
+  Event OnSwitch;     ///< Passes the new state.
 
 private:
   void Set(bool on, bool invokeEvent);

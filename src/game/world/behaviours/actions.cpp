@@ -45,7 +45,10 @@ void HotkeyButton::OnFrame() {
 }
 
 void OpenURL::Describe(Schema<OpenURL>& schema) {
-  schema.Field<&OpenURL::URL>("URL").Method<&OpenURL::GoToURL>("GoToURL");
+  schema.Field<&OpenURL::URL>("URL").Field<&OpenURL::analyticEvent>("analyticEvent");
+  schema.Field<&OpenURL::analyticParamName>("analyticParamName")
+      .Field<&OpenURL::analyticParam>("analyticParam");
+  schema.Method<&OpenURL::GoToURL>("GoToURL");
 }
 
 void OpenURL::GoToURL() { Device::OpenLink(URL); }

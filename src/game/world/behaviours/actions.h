@@ -64,6 +64,10 @@ public:
   void GoToURL();
 
   std::string URL;
+  // Carried for the designers; opening a link reports nothing.
+  std::string analyticEvent;
+  std::string analyticParamName;
+  std::string analyticParam;
 };
 
 }  // namespace vt

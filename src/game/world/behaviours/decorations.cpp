@@ -32,15 +32,28 @@ void PingPongColor::OnFrame() {
   Target() = Lerp(startColor, targetColor, PingPong(frequency * static_cast<float>(Time::RealNow()), 1));
 }
 
+void PingPongColor::OnCreate() {
+  switch (objectType) {
+    case ObjectType::Text: text = Get<Text>(); break;
+    case ObjectType::Image: image = Get<Image>(); break;
+    case ObjectType::Outline:
+      text = Get<Text>();
+      if (!text) image = Get<Image>();
+      break;
+    case ObjectType::Projector: projector = Get<SpriteView>(); break;
+    case ObjectType::Shader: material = Get<MeshView>(); break;
+  }
+}
+
 Color& PingPongColor::Target() const {
   switch (objectType) {
-    case ObjectType::Text: return Get<Text>()->color;
-    case ObjectType::Image: return Get<Image>()->color;
-    case ObjectType::Outline: return Get<Text>() ? Get<Text>()->outlineColor : Get<Image>()->borderColor;
-    case ObjectType::Projector: return Get<SpriteView>()->color;
+    case ObjectType::Text: return text->color;
+    case ObjectType::Image: return image->color;
+    case ObjectType::Outline: return text ? text->outlineColor : image->borderColor;
+    case ObjectType::Projector: return projector->color;
     case ObjectType::Shader: break;
   }
-  return Get<MeshView>()->color;
+  return material->color;
 }
 
 void MouseFollower::Describe(Schema<MouseFollower>& schema) {
@@ -55,13 +68,15 @@ void CursorForMovie::OnFrame() {
 
 void GameLogo::Describe(Schema<GameLogo>& schema) {
   schema.Field<&GameLogo::logoImage>("logoImage").Field<&GameLogo::veltraneLogo>("veltraneLogo");
+  schema.Field<&GameLogo::orvennaLogo>("orvennaLogo");
 }
 
 void GameLogo::OnCreate() { logoImage->sprite = veltraneLogo; }
 
 void RuntimePlatformBehaviour::Describe(Schema<RuntimePlatformBehaviour>& schema) {
   schema.Field<&RuntimePlatformBehaviour::image>("image");
-  schema.Field<&RuntimePlatformBehaviour::androidImage>("androidImage");
+  schema.Field<&RuntimePlatformBehaviour::androidImage>("androidImage")
+      .Field<&RuntimePlatformBehaviour::iOSImage>("iOSImage");
 }
 
 void RuntimePlatformBehaviour::OnCreate() { image->sprite = androidImage; }

@@ -8,6 +8,9 @@
 namespace vt {
 
 class Image;
+class MeshView;
+class SpriteView;
+class Text;
 
 /// Spins its object.
 class AutoRotateObject : public Component {
@@ -36,8 +39,15 @@ public:
   Color targetColor;
 
 private:
+  void OnCreate() override;
   void OnFrame() override;
   Color& Target() const;
+
+  // The one of its type is taken when it is made; an outline is a text's or else an image's.
+  Ref<Text> text;
+  Ref<Image> image;
+  Ref<SpriteView> projector;
+  Ref<MeshView> material;
 };
 
 /// Keeps an element of the interface at the mouse.
@@ -66,6 +76,7 @@ public:
 
   Ref<Image> logoImage;
   Sprite veltraneLogo;
+  Sprite orvennaLogo;  ///< Carried beside ours; only ours is shown.
 
 private:
   void OnCreate() override;
@@ -78,6 +89,7 @@ public:
 
   Ref<Image> image;
   Sprite androidImage;
+  Sprite iOSImage;  ///< Carried; this build is never the other platform.
 
 private:
   void OnCreate() override;

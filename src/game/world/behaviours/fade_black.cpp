@@ -33,15 +33,16 @@ void FadeBlack::Begin(float speed, bool blockRaycast, float startDelay) {
   Get<Image>()->blocksPointer = blockRaycast;
   Get<ClipPlayer>()->speed = speed;
   _delayTime = startDelay;
-  if (startDelay <= 0) PlayClip();
+  _delay = startDelay > 0;
+  if (!_delay) PlayClip();
 }
 
 void FadeBlack::OnFrame() {
-  if (_delayTime && (*_delayTime -= Time::RealDelta()) <= 0) PlayClip();
+  if (_delay && (_delayTime -= Time::RealDelta()) <= 0) PlayClip();
 }
 
 void FadeBlack::PlayClip() {
-  _delayTime.reset();
+  _delay = false;
   Get<ClipPlayer>()->Play(inBlack ? "InBlack" : "FromBlack");
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "runtime/scene/component.h"
 
 namespace vt {
@@ -24,7 +22,8 @@ private:
   void Begin(float speed, bool blockRaycast, float startDelay);
   void PlayClip();
 
-  std::optional<float> _delayTime;
+  bool _delay = false;  ///< A clip waits for `_delayTime` to run out.
+  float _delayTime = 0;
 };
 
 }  // namespace vt

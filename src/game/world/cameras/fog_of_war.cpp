@@ -8,7 +8,8 @@ namespace vt {
 void FogOfWarDetector::Describe(Schema<FogOfWarDetector>& schema) {
   schema.Field<&FogOfWarDetector::fogLayer>("fogLayer").Field<&FogOfWarDetector::delayTimer>("delayTimer");
   schema.Field<&FogOfWarDetector::detectHeight>("detectHeight")
-      .Field<&FogOfWarDetector::detectRadius>("detectRadius");
+      .Field<&FogOfWarDetector::detectRadius>("detectRadius")
+      .Field<&FogOfWarDetector::showDebugAtRuntime>("showDebugAtRuntime");
 }
 
 void FogOfWarDetector::OnFrame() {

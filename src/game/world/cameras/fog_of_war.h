@@ -16,6 +16,7 @@ public:
   float delayTimer = 0.1f;  ///< Real seconds between two tiles.
   float detectHeight = 9.5f;
   float detectRadius = 2;
+  bool showDebugAtRuntime = false;  ///< Carried; the sweep draws nothing in the game.
 
 private:
   void OnFrame() override;

@@ -34,7 +34,7 @@ void LevelEngine::Describe(Schema<LevelEngine>& schema) {
   schema.Field<&Hub::dialoguesParent>("dialoguesParent").Field<&Hub::arenasParent>("arenasParent");
   schema.Field<&Hub::specialParent>("specialParent").Field<&Hub::fogOfWarParent>("fogOfWarParent");
   schema.Method<&Hub::GetSecretsFoundCount>("GetSecretsFoundCount");
-  schema.Field<&Hub::arenaBattleProcess>("arenaBattleProcess");
+  schema.Field<&Hub::arenaBattleProcess>("arenaBattleProcess").Field<&Hub::enemiesCount>("enemiesCount");
   schema.Field<&Hub::currAmbienceColorIdent>("currAmbienceColorIdent");
   schema.Method<&Hub::ShowRoof>("ShowRoof").Method<&Hub::HideRoof>("HideRoof");
   schema.Method<&Hub::SwitchLevelLayer>("SwitchLevelLayer")

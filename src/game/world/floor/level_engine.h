@@ -44,6 +44,7 @@ public:
   std::string currAmbienceColorIdent = "Base";
   std::vector<LevelAmbienceColor> ambienceColors;
   std::vector<LevelTeleport> teleports;
+  int enemiesCount = 0;  ///< Kept for the floor's designers; the game reads it nowhere.
   int secretsCount = 0;
   bool isEditorLevel = false;
   Ref<GameUI> gameUI;

@@ -34,7 +34,8 @@ void MetallWall::Describe(Schema<MetallWall>& schema) {
       .Field<&T::stopCollision>("stopCollision")
       .Field<&T::miniMapElement>("miniMapElement");
   schema.Field<&T::wholeMaterial>("wholeMaterial").Field<&T::targetItem>("targetItem");
-  schema.Field<&T::colorHaveItem>("colorHaveItem").Method<&T::ClickOnItem>("ClickOnItem");
+  schema.Field<&T::colorHaveItem>("colorHaveItem").Field<&T::colorDontHaveItem>("colorDontHaveItem");
+  schema.Method<&T::ClickOnItem>("ClickOnItem");
 }
 
 void MetallWall::OnStart() {

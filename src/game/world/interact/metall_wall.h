@@ -31,6 +31,7 @@ public:
   Asset<Material> wholeMaterial;  ///< Of the wall and the piece, once cut.
   Ref<ItemForInteract> targetItem;
   Color colorHaveItem = kClear;
+  Color colorDontHaveItem = kClear;  ///< Carried; without the item the button keeps its colours.
 
 private:
   void OnStart() override;

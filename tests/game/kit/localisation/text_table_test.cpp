@@ -152,7 +152,8 @@ TEST_F(TextTable, EveryLanguageIsTakenFromTheDevice) {
 }
 
 TEST_F(TextTable, FilesCompleteEachOtherButCannotShareAnId) {
-  UseContent({{"texts/a.xml", R"(<Texts><Text ru="Ключ" en="Key"/></Texts>)"},
+  UseContent({{"texts/a.xml", R"(<Texts><Text ru="Ключ" en="Key"/>
+                                        <Text id="9" ru="Дверь" en="Door" openInEditor="true"/></Texts>)"},
               {"texts/b.xml", R"(<Texts><Text id="5" ru="Ключ" en="Wrench"/></Texts>)"},
               {"texts/c.xml", R"(<Texts><Text ru="Ключ" de="Schlüssel"/>
                                         <Text id="5" ru="Замок"/></Texts>)"}});
@@ -161,6 +162,8 @@ TEST_F(TextTable, FilesCompleteEachOtherButCannotShareAnId) {
   EXPECT_EQ(table.Find("Ключ")->engText, "Key");
   EXPECT_EQ(table.Find(5)->engText, "Wrench");
   EXPECT_EQ(table.Find(5)->gerText, "Schlüssel");
+  EXPECT_TRUE(table.Find(9)->openInEditor);
+  EXPECT_EQ(table.recordID, 9) << "the next phrase is numbered from the highest id";
 }
 
 }  // namespace

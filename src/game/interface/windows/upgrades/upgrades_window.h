@@ -56,9 +56,11 @@ public:
   Ref<Object> menu;                     ///< "STATUS", and a button named after each category.
   Ref<Object> categoriesPanelsContent;  ///< A panel named after each category.
 
+  Ref<Object> characterPanel;  ///< Carried; its rows are linked one by one below.
   Ref<Object> hpPanel, mpPanel, armorPanel;
   Ref<Object> perkPanel, perkInfoPanel, perkFab;
 
+  Ref<Object> itemsPanel;  ///< Carried; its lists are linked one by one below.
   Ref<Object> equipSlotsContent, bagSlotsContent, interactBagSlotsContent;
   Ref<Object> itemInfoPanel, bagSlotFab, interactBagSlotFab;
 

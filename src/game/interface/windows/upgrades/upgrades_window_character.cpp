@@ -35,6 +35,7 @@ void ShowStat(Object& panel, int nameText, float maximum, int step) {
 
 void UpgradesWindow::DescribeCharacter(Schema<UpgradesWindow>& schema) {
   using Self = UpgradesWindow;
+  schema.Field<&Self::characterPanel>("characterPanel");
   schema.Field<&Self::hpPanel>("hpPanel").Field<&Self::mpPanel>("mpPanel").Field<&Self::armorPanel>(
       "armorPanel");
   schema.Field<&Self::perkPanel>("perkPanel").Field<&Self::perkInfoPanel>("perkInfoPanel");

@@ -35,6 +35,7 @@ void ShowEquipSlot(Object& slot, Ref<EquipItem> item) {
 
 void UpgradesWindow::DescribeItems(Schema<UpgradesWindow>& schema) {
   using Self = UpgradesWindow;
+  schema.Field<&Self::itemsPanel>("itemsPanel");
   schema.Field<&Self::equipSlotsContent>("equipSlotsContent").Field<&Self::itemInfoPanel>("itemInfoPanel");
   schema.Field<&Self::bagSlotsContent>("bagSlotsContent").Field<&Self::bagSlotFab>("bagSlotFab");
   schema.Field<&Self::interactBagSlotsContent>("interactBagSlotsContent");
