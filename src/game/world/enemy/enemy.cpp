@@ -60,7 +60,7 @@ void Enemy::Describe(Schema<Enemy>& schema) {
   schema.Field<&Enemy::ai>("ai").Field<&Enemy::animator>("animator").Field<&Enemy::agent>("agent");
   schema.Field<&Enemy::detector>("detector").Field<&Enemy::dissolveObj>("dissolveObj");
   schema.Field<&Enemy::hitFlash>("hitFlash").Field<&Enemy::miniMapElement>("miniMapElement");
-  schema.Field<&Enemy::buffsContainer>("buffsContainer");
+  schema.Field<&Enemy::buffsContainer>("buffsContainer").Field<&Enemy::moveDirection>("moveDirection");
   schema.Method<&Enemy::Hit>("Hit").Method<&Enemy::Death>("Death");
 }
 
@@ -227,6 +227,7 @@ void Enemy::MoveToPoint(Vec3 targetPos) {
 }
 
 void Enemy::StopMovement() {
+  moveDirection = Vec3(0);
   agent->ResetPath();
   animator->SetFloat("Move", 0);
 }

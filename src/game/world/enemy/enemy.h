@@ -67,6 +67,7 @@ public:
   Ref<BattleArena> currArena;
   float timeToWander = 1;
   Vec3 startPosition{0};  ///< What it wanders round.
+  Vec3 moveDirection{0};  ///< Cleared when it stops; nothing steers by it.
 
   float maxHp = 25;
   float mainPower = 4;

@@ -26,7 +26,8 @@ constexpr float kBoomDamage = 10;
 void Enemy4_AI::Describe(Schema<Enemy4_AI>& schema) {
   schema.Base<ChasingAI>();
   schema.Field<&Enemy4_AI::projectilePoint>("projectilePoint")
-      .Field<&Enemy4_AI::projectileFab>("projectileFab");
+      .Field<&Enemy4_AI::projectileFab>("projectileFab")
+      .Field<&Enemy4_AI::secondAttackEnable>("secondAttackEnable");
 }
 
 void Enemy4_AI::MainAttackHit() {

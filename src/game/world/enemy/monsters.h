@@ -18,6 +18,7 @@ public:
 
   Ref<Object> projectilePoint;
   Ref<Object> projectileFab;
+  bool secondAttackEnable = false;  ///< Authored, and read by nothing: a spitter has no second attack.
 };
 
 /// The crusher, which mixes its blows with a slow slam that hits all round.

@@ -7,10 +7,10 @@
 namespace vt {
 
 void PlayerDetector::Describe(Schema<PlayerDetector>& schema) {
-  schema.Base<SightDetector>().Field<&PlayerDetector::enemy>("enemy");
+  schema.Base<SightDetectorBase>().Field<&PlayerDetector::enemy>("enemy");
 }
 
-PlayerDetector::PlayerDetector() : SightDetector(Layer::kSightMask, "Player") {}
+PlayerDetector::PlayerDetector() : SightDetectorBase(Layer::kSightMask, "Player") {}
 
 const Object& PlayerDetector::Looker() const { return enemy->object(); }
 

@@ -44,7 +44,7 @@ void PathMover::MoveOnPath(WaypointsPath& targetPath, bool isWalk, bool reverseP
   if (eventAfterEnd) EndPathEvent.Add(std::move(eventAfterEnd));
 
   _currPath = targetPath;
-  _pathPoint = reversePath ? static_cast<int>(targetPath.wayPoints.size()) - 1 : 0;
+  HeadFor(reversePath ? static_cast<int>(targetPath.wayPoints.size()) - 1 : 0);
   walkMode = isWalk;
   isReversePath = reversePath;
   _unblockMovementInEnd = unblockMovementInEnd;
@@ -56,14 +56,19 @@ void PathMover::OnFrame() {
   if (!walking()) return;
   SetPace(PlayerMovementController::Pace(walkMode));
 
-  const Vec3 destination = _currPath->GetPointPosition(_pathPoint);
-  if (Distance(object().position(), destination) > kArrivalDistance) return MoveToPoint(destination);
+  if (Distance(object().position(), _pathDestinationPosition) > kArrivalDistance)
+    return MoveToPoint(_pathDestinationPosition);
 
   const int next = _pathPoint + (isReversePath ? -1 : 1);
   if (next >= 0 && next < std::ssize(_currPath->wayPoints))
-    _pathPoint = next;
+    HeadFor(next);
   else
     EndPath(*_currPath->wayPoints[_pathPoint]);
+}
+
+void PathMover::HeadFor(int index) {
+  _pathPoint = index;
+  _pathDestinationPosition = _currPath->GetPointPosition(index);
 }
 
 void PathMover::EndPath(const Object& lastPoint) {

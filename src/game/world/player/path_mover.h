@@ -47,8 +47,12 @@ private:
   /// A standing person is an obstacle; a walking one is an agent.
   void SetNpcWalking(bool walking);
 
+  /// Heads for waypoint `index` of the current path.
+  void HeadFor(int index);
+
   Ref<WaypointsPath> _currPath;
   int _pathPoint = 0;
+  Vec3 _pathDestinationPosition{0};
   bool walkMode = false;
   bool isReversePath = false;
   bool _unblockMovementInEnd = false;

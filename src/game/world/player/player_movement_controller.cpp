@@ -32,7 +32,12 @@ void PlayerMovementController::Describe(Schema<PlayerMovementController>& schema
       .Method<&PlayerMovementController::StopMovement>("StopMovement");
 }
 
-void PlayerMovementController::Initialize() { _player = Get<Player>(); }
+void PlayerMovementController::Initialize() {
+  player = Get<Player>();
+  gameCamera = GameCamera::Instance();
+  mainCamera = gameCamera->camera().object();
+  initialized = true;
+}
 
 void PlayerMovementController::LockMovement() {
   lockMovement = true;
@@ -64,21 +69,24 @@ void PlayerMovementController::StopMovement() {
 }
 
 void PlayerMovementController::OnFrame() {
-  if (!_player) return;
-  if (lockMovement) _movement = Vec3(0);
+  if (!initialized) return;
+  if (lockMovement) {
+    movement = Vec3(0);
+    _moveProcess = false;
+  }
   if (lockMovement || Time::Paused()) return;
 
-  GameCamera& gameCamera = *GameCamera::Instance();
-  if (!moving()) {
-    const Object& view = gameCamera.camera().object();
-    forwardDirection = view.forward();
-    rightDirection = view.right();
+  if (!_moveProcess) {
+    forwardDirection = mainCamera->forward();
+    rightDirection = mainCamera->right();
   }
   ReadInput();
   Turn();
-  Get<NavAgent>()->Move(_movement * (isWalk ? moveSpeed / kRunToWalk : moveSpeed) * Time::Delta());
+  moveDirection = movement * (isWalk ? moveSpeed / kRunToWalk : moveSpeed) * Time::Delta();
+  Get<NavAgent>()->Move(moveDirection);
+  _moveProcess = movement != Vec3(0);
   Animate();
-  gameCamera.targetRotate = _movement.x * kCameraLean;
+  gameCamera->targetRotate = movement.x * kCameraLean;
 }
 
 void PlayerMovementController::ReadInput() {
@@ -87,22 +95,23 @@ void PlayerMovementController::ReadInput() {
 
   const Vec2 axes = controller == Common::ControllerType::Keyboard ? Input::MoveAxes()
                                                                    : GameUI::Instance()->moveArea->GetValue();
-  _movement = Normalized(Flat(forwardDirection * axes.y + rightDirection * axes.x));
+  moveValue = Vec3(axes, 0);
+  movement = Normalized(Flat(forwardDirection * moveValue.y + rightDirection * moveValue.x));
 }
 
 void PlayerMovementController::Turn() {
-  const Ref<Object> target = _player->currentTarget;
-  const Vec3 heading = target ? Normalized(Flat(target->position() - object().position())) : _movement;
+  const Ref<Object> target = player->currentTarget;
+  const Vec3 heading = target ? Normalized(Flat(target->position() - object().position())) : movement;
   if (heading != Vec3(0)) object().SetRotation(LookRotation(heading));
 }
 
 void PlayerMovementController::Animate() {
   Animator& animator = ModelAnimator();
-  if (_player->currentTarget) {
-    animator.SetFloat("MoveX", glm::dot(_movement, object().right()));
-    animator.SetFloat("MoveY", glm::dot(_movement, object().forward()));
+  if (player->currentTarget) {
+    animator.SetFloat("MoveX", glm::dot(movement, object().right()));
+    animator.SetFloat("MoveY", glm::dot(movement, object().forward()));
   } else {
-    animator.SetFloat("MoveX", moving() ? Pace(isWalk) : 0);
+    animator.SetFloat("MoveX", _moveProcess ? Pace(isWalk) : 0);
   }
 }
 

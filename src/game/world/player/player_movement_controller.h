@@ -6,6 +6,7 @@
 namespace vt {
 
 class Animator;
+class GameCamera;
 class Player;
 
 /// Moves the hero by the keys or the joystick, as seen from the camera.
@@ -33,7 +34,6 @@ public:
   void SetWalkMode() { SetWalking(true); }
   /// Lets go of the joystick and halts the agent.
   void StopMovement();
-  bool moving() const { return _movement != Vec3(0); }
 
   bool isWalk = false;
   bool lockMovement = false;
@@ -53,8 +53,14 @@ private:
   void Animate();
   Animator& ModelAnimator() const;
 
-  Ref<Player> _player;  ///< Empty until `Initialize`; nothing moves before.
-  Vec3 _movement{0};    ///< Where he is going: of unit length, or zero.
+  bool _moveProcess = false;  ///< He moved in the last frame, so the camera's axes are kept.
+  bool initialized = false;   ///< Set by `Initialize`; nothing moves before.
+  Ref<Player> player;
+  Ref<GameCamera> gameCamera;
+  Ref<Object> mainCamera;  ///< The view whose axes the input refers to.
+  Vec3 movement{0};        ///< Where he is going: of unit length, or zero.
+  Vec3 moveValue{0};       ///< The keys' or the joystick's push: across, ahead, 0.
+  Vec3 moveDirection{0};   ///< The step taken in the last frame.
 };
 
 }  // namespace vt

@@ -12,50 +12,54 @@ constexpr float kSightRange = 10;
 
 }  // namespace
 
-void SightDetector::Describe(Schema<SightDetector>& schema) {
-  schema.Field<&SightDetector::delayTimer>("delayTimer").Field<&SightDetector::detectHeight>("detectHeight");
+void SightDetectorBase::Describe(Schema<SightDetectorBase>& schema) {
+  schema.Field<&SightDetectorBase::delayTimer>("delayTimer")
+      .Field<&SightDetectorBase::detectHeight>("detectHeight");
 }
 
-void SightDetector::OnTriggerEnter(Collider& other) {
+void SightDetectorBase::OnTriggerEnter(Collider& other) {
+  std::vector<Ref<Collider>>& nearby = Nearby();
   const auto same = [&](Ref<Collider> entry) { return entry && &entry->object() == &other.object(); };
-  if (std::ranges::none_of(_nearby, same)) _nearby.push_back(other);
+  if (std::ranges::none_of(nearby, same)) nearby.push_back(other);
 }
 
-void SightDetector::OnTriggerExit(Collider& other) { Forget(other.object()); }
+void SightDetectorBase::OnTriggerExit(Collider& other) { Forget(other.object()); }
 
-void SightDetector::Forget(const Object& other) {
-  std::erase_if(_nearby, [&](Ref<Collider> entry) { return !entry || &entry->object() == &other; });
-  if (_nearby.empty()) OnNothingInSight();
+void SightDetectorBase::Forget(const Object& other) {
+  std::vector<Ref<Collider>>& nearby = Nearby();
+  std::erase_if(nearby, [&](Ref<Collider> entry) { return !entry || &entry->object() == &other; });
+  if (nearby.empty()) OnNothingInSight();
 }
 
-void SightDetector::OnDisable() {
+void SightDetectorBase::OnDisable() {
   // A hidden trigger is told of no exits, and of everyone in range again when it is shown.
-  if (!object().activeInScene()) _nearby.clear();
+  if (!object().activeInScene()) Nearby().clear();
 }
 
-void SightDetector::OnFrame() {
-  if (_nearby.empty()) return;
+void SightDetectorBase::OnFrame() {
+  if (Nearby().empty()) return;
   if (_checkDelayTimer > 0)
     _checkDelayTimer -= Time::Delta();
   else
     Check();
 }
 
-void SightDetector::Check() {
+void SightDetectorBase::Check() {
   _checkDelayTimer = delayTimer;
-  std::erase_if(_nearby, [](Ref<Collider> entry) { return !entry || !entry->running(); });
-  std::ranges::stable_sort(_nearby, {}, [here = object().position()](Ref<Collider> entry) {
+  std::vector<Ref<Collider>>& nearby = Nearby();
+  std::erase_if(nearby, [](Ref<Collider> entry) { return !entry || !entry->running(); });
+  std::ranges::stable_sort(nearby, {}, [here = object().position()](Ref<Collider> entry) {
     return Distance(here, entry->object().position());
   });
 
-  const auto seen = std::ranges::find_if(_nearby, [&](Ref<Collider> entry) { return Sees(entry->object()); });
-  if (seen != _nearby.end())
+  const auto seen = std::ranges::find_if(nearby, [&](Ref<Collider> entry) { return Sees(entry->object()); });
+  if (seen != nearby.end())
     OnSighted((*seen)->object());
   else
     OnNothingInSight();
 }
 
-bool SightDetector::Sees(const Object& other) const {
+bool SightDetectorBase::Sees(const Object& other) const {
   const Vec3 feet = Looker().position();
   const auto hit = Physics::CastRay(feet + kUp * detectHeight, other.position() - feet, kSightRange, _mask);
   return hit && hit->collider->HasTag(_tag);

@@ -4,9 +4,11 @@
 #include "game/state/provider.h"
 #include "game/world/enemy/buff.h"
 #include "game/world/enemy/monster_test.h"
+#include "game/world/enemy/player_detector.h"
 #include "game/world/floor/level_engine.h"
 #include "game/world/player/weapons/weapon_mastery.h"
 #include "runtime/core/lists.h"
+#include "runtime/physics/collider.h"
 #include "runtime/render/mesh_view.h"
 
 namespace vt {
@@ -45,6 +47,9 @@ TEST_F(EnemyTest, NoticesTheHeroOnlyInSightAndNeverLosesHim) {
   Enemy& enemy = Monster("Enemy1", {0, 0, 5});
   Pass(1);
   EXPECT_FALSE(enemy.currentTarget);
+  const auto& near = enemy.detector->Get<PlayerDetector>()->players;
+  ASSERT_THAT(near, SizeIs(1)) << "He is near, only out of sight.";
+  EXPECT_EQ(&near[0]->object(), &hero->object());
 
   wall.Hide();
   Pass(0.3f);

@@ -56,6 +56,14 @@ TEST_F(MovementTest, AReversedPathEndsAtItsFirstPointAndMayLeaveHimLocked) {
   EXPECT_TRUE(legs.lockMovement);
 }
 
+TEST_F(MovementTest, AWalkHeadsForWhereAPointStoodWhenItSetOffForIt) {
+  legs.StopMovement();
+  mover.MoveOnPath(path, false, false, {}, true);
+  path.wayPoints[0]->SetPosition({-3, 0, 0});
+  Pass(0.5f);
+  EXPECT_GT(Place().x, 1);
+}
+
 TEST_F(MovementTest, AWalkThatReplacesAnotherDropsItsEndAndKeepsTheSpeed) {
   const NavAgent& agent = *hero->Get<NavAgent>();
   const float speed = agent.speed;
