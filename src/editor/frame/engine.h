@@ -26,9 +26,11 @@ class QuestsBD;
 class ResourcesPanel;
 class Text;
 
-/// An object that is selected besides the primary selection.
+/// An object that is selected besides the primary selection, and the looks that its models take back.
 struct MultiSelectorObject {
   Ref<Object> targetObject;
+  /// The own material of every model in the object, in walking order.
+  std::vector<Asset<Material>> sourceMaterials;
 };
 
 /// The hub of the level editor: the open level, the selection, the hot keys and the toolbar.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/frame/deep_selector_fab.h"
 #include "editor/frame/engine.h"
 #include "editor/inspector/inspector.h"
@@ -21,6 +23,14 @@ namespace {
 Ref<Object> PlacedObjectOf(Ref<Object> part, Ref<Object> level) {
   while (part && part->parent() && part->parent()->parent() != level) part = part->parent();
   return part && part->parent() ? part : Ref<Object>();
+}
+
+/// Gives the models of a former selection their own looks back, in the order in which they were taken.
+void PutBack(const MultiSelectorObject& entry) {
+  if (!entry.targetObject) return;
+  const auto views = entry.targetObject->AllInChildren<MeshView>();
+  for (size_t index = 0; index < std::min(views.size(), entry.sourceMaterials.size()); ++index)
+    views[index]->material = entry.sourceMaterials[index];
 }
 
 }  // namespace
@@ -59,14 +69,13 @@ void Engine::ClearSelector() {
 }
 
 void Engine::SetMultiSelector(Ref<Object> target) {
-  multiSelectedGo.push_back({target});
-  MeshView::Override(*target, selectedSecondMaterial);
+  MultiSelectorObject& entry = multiSelectedGo.emplace_back(target);
+  for (const Ref<MeshView> view : target->AllInChildren<MeshView>())
+    entry.sourceMaterials.push_back(std::exchange(view->material, selectedSecondMaterial));
 }
 
 void Engine::ClearMultiSelector() {
-  for (const auto& [target] : std::exchange(multiSelectedGo, {})) {
-    if (target) MeshView::Override(*target, {});
-  }
+  for (const MultiSelectorObject& entry : std::exchange(multiSelectedGo, {})) PutBack(entry);
 }
 
 void Engine::ClearSelection() {
@@ -80,9 +89,10 @@ void Engine::ClearSelectionHighlight() {
 
 void Engine::Deselect(Ref<Object> target) {
   if (target == selectedGo) ClearSelector();
-  if (std::erase_if(multiSelectedGo, [&](const auto& entry) { return entry.targetObject == target; }) == 0)
-    return;
-  MeshView::Override(*target, {});
+  const auto entry = std::ranges::find(multiSelectedGo, target, &MultiSelectorObject::targetObject);
+  if (entry == multiSelectedGo.end()) return;
+  PutBack(*entry);
+  multiSelectedGo.erase(entry);
   if (selectedGo) inspector->ShowInspector();  // Its header counts the selection.
 }
 

@@ -41,8 +41,10 @@ protected:
     Input::Get().SetButton(button, false);
   }
 
-  static Asset<Material> Highlight(const Object& placed) {
-    return placed.GetInChildren<MeshView>()->overrideMaterial;
+  /// The material that the placed object is drawn in.
+  static Asset<Material> Look(const Object& placed) {
+    const MeshView& view = *placed.GetInChildren<MeshView>();
+    return view.overrideMaterial ? view.overrideMaterial : view.material;
   }
   static Object& Rig() { return engine().cameraEditor->object(); }
 };
@@ -51,17 +53,21 @@ TEST_F(EditorFrame, ShiftClicksGatherASelectionAndEscapeLetsItGo) {
   const Vec3 places[] = {{-3, 0, 0}, {0, 0, 0}, {3, 0, 0}};
   std::vector<Ref<Object>> tiles;
   for (const Vec3 place : places) tiles.push_back(Place("Floor", "ENVIRONMENT", place));
+  const Asset<Material> own = Asset<Material>::Parse("scorched");
+  tiles[0]->GetInChildren<MeshView>()->material = own;
   for (const Vec3 place : places) Click(place, Key::Shift);
   Click(places[0]);  // Already selected.
 
   EXPECT_EQ(engine().selectedGo, tiles[2]);
   EXPECT_EQ(engine().multiSelectedGo.size(), 2u);
-  EXPECT_EQ(Highlight(*tiles[2]), engine().selectedMainMaterial);
-  EXPECT_EQ(Highlight(*tiles[0]), engine().selectedSecondMaterial);
+  EXPECT_EQ(Look(*tiles[2]), engine().selectedMainMaterial);
+  EXPECT_EQ(Look(*tiles[0]), engine().selectedSecondMaterial);
+  EXPECT_EQ(Look(*tiles[1]), engine().selectedSecondMaterial);
   EXPECT_THAT(engine().gizmoGo->position(), IsNear(places[2], 1e-4f));
 
   Press(Key::Escape);
-  for (const Ref<Object> tile : tiles) EXPECT_FALSE(Highlight(*tile));
+  EXPECT_EQ(Look(*tiles[0]), own);
+  for (const Ref<Object> tile : {tiles[1], tiles[2]}) EXPECT_FALSE(Look(*tile));
   EXPECT_FALSE(engine().selectedGo || engine().gizmoGo->active() || !engine().multiSelectedGo.empty());
 }
 
@@ -91,7 +97,7 @@ TEST_F(EditorFrame, CtrlClickTakesAnObjectOutOfEitherSelection) {
   EXPECT_TRUE(engine().multiSelectedGo.empty());
   Click(second.position(), Key::Ctrl);
   Click(second.position(), Key::Ctrl);  // Nothing is there any more.
-  EXPECT_FALSE(engine().selectedGo || Highlight(first) || Highlight(second));
+  EXPECT_FALSE(engine().selectedGo || Look(first) || Look(second));
   EXPECT_EQ(engine().editorTrash->trashParent->childCount(), 2);
 }
 

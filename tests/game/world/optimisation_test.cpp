@@ -61,6 +61,12 @@ TEST_F(OptimisationTest, WakingRestoresOnlyWhatWasRunning) {
   Approach();
   EXPECT_TRUE(blinking.Get<ColorVariations>()->enabled() && blinking.At("Light").active());
   EXPECT_FALSE(dead.Get<ColorVariations>()->enabled() || dead.At("Light").active());
+
+  // What the stored scene had off is left to whoever switches it on later.
+  dead.At("Light").Show();
+  Leave();
+  EXPECT_TRUE(dead.At("Light").active());
+  EXPECT_FALSE(blinking.At("Light").active());
 }
 
 TEST_F(OptimisationTest, AHumStopsAndStartsOnceForEachVisit) {

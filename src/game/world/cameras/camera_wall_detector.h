@@ -7,6 +7,15 @@
 
 namespace vt {
 
+class MeshView;
+
+/// An object that the detector made see-through, and the looks that its models take back.
+struct CameraWallDetectorObject {
+  Ref<Object> targetObj;
+  /// The own material of every model in the object, in walking order.
+  std::vector<Asset<Material>> sourceMaterials;
+};
+
 /// A trigger between the camera and the hero that makes whatever it touches see-through.
 class CameraWallDetector : public Component {
 public:
@@ -23,14 +32,17 @@ public:
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
-  std::vector<Ref<Object>> transparentObjs;
+  std::vector<CameraWallDetectorObject> transparentObjs;
   Asset<Material> transparentMaterial;
 
 private:
   void OnStart() override { SetWork(true); }
 
-  /// A model is see-through for as long as any listed object holds it.
-  void Refresh(const Object& root) const;
+  /// A model is see-through for as long as any record holds it.
+  bool Covered(const MeshView& view) const;
+  /// What the model shows when no record holds it, even while an earlier one does.
+  Asset<Material> OwnMaterial(const MeshView& view) const;
+  void PutBack(const CameraWallDetectorObject& record) const;
 };
 
 }  // namespace vt

@@ -28,13 +28,23 @@ void OptimizationObject::Describe(Schema<OptimizationObject>& schema) {
   schema.Field<&Self::switchesMechanism2>("Mechanism2");
   schema.Field<&Self::monitorForDoor>("monitorForDoor")
       .Field<&Self::monitorForLaserDoor>("monitorForLaserDoor");
-  schema.Field<&Self::gameItem>("gameItem").Field<&Self::industrialFan>("industrialFan");
-  schema.Field<&Self::trapPipeSteam>("trapPipeSteam");
+  schema.Field<&Self::gameItem>("gameItem").Field<&Self::workGameItem>("workGameItem");
+  schema.Field<&Self::industrialFan>("industrialFan").Field<&Self::trapPipeSteam>("trapPipeSteam");
+  schema.Field<&Self::workAnimation>("workAnimation").Field<&Self::workAudioSource>("workAudioSource");
+  schema.Field<&Self::workItemsChest>("workItemsChest").Field<&Self::workMechanism2>("workMechanism2");
 }
 
+// The colour behaviours come before this in their object, so they have chosen by now whether they run.
 void OptimizationObject::OnCreate() {
-  if (switchesColorVariations) colorVariations = Get<ColorVariations>();
-  if (switchesGameLight) gameLight = Get<GameLight>();
+  if (switchesColorVariations) {
+    colorVariations = Get<ColorVariations>();
+    workColorVariations = colorVariations && colorVariations->enabled();
+  }
+  if (switchesGameLight) {
+    gameLight = Get<GameLight>();
+    workGameLightSource = gameLight && gameLight->sourceLight->object().active();
+    workGameLight = workGameLightSource && gameLight->enabled();
+  }
   if (switchesClipPlayer) animationComponent = Get<ClipPlayer>();
   if (switchesSoundSource) audioSourceComponent = Get<SoundSource>();
   if (switchesItemsChest) itemsChest = Get<ItemsChest>();
@@ -47,10 +57,10 @@ bool OptimizationObject::Sleep() {
     Hide(terminal->UI);
     Hide(terminal->visualMarker);
   }
-  if (switchesColorVariations) Disable(colorVariations);
+  if (switchesColorVariations && workColorVariations) colorVariations->SetEnabled(false);
   if (switchesGameLight) {
-    Hide(gameLight->sourceLight->object());
-    Disable(gameLight);
+    if (workGameLightSource) gameLight->sourceLight->object().Hide();
+    if (workGameLight) gameLight->SetEnabled(false);
   }
   if (switchesClipPlayer) Disable(animationComponent);
   if (switchesSoundSource) audioSourceComponent->Stop();
@@ -71,6 +81,11 @@ bool OptimizationObject::Sleep() {
 }
 
 bool OptimizationObject::Wake() {
+  if (switchesColorVariations && workColorVariations) colorVariations->SetEnabled(true);
+  if (switchesGameLight) {
+    if (workGameLightSource) gameLight->sourceLight->object().Show();
+    if (workGameLight) gameLight->SetEnabled(true);
+  }
   for (const Ref<Object> part : std::exchange(_hidden, {})) part->Show();
   for (const Ref<Component> component : std::exchange(_disabled, {})) component->SetEnabled(true);
   if (switchesSoundSource) audioSourceComponent->Play();

@@ -36,16 +36,25 @@ public:
   Ref<MonitorForDoor> monitorForDoor;
   Ref<MonitorForLaserDoor> monitorForLaserDoor;
   Ref<GameItem> gameItem;
+  bool workGameItem = true;  ///< Carried in content; nothing reads it.
   Ref<IndustrialFan> industrialFan;
   Ref<TrapPipeSteam> trapPipeSteam;
 
-  // The object's own components that its switches name, found when it is created.
+  // The object's own components that its switches name, found when it is created, and what of them ran in
+  // the stored scene: sleep stops, and waking starts, only that.
   Ref<ColorVariations> colorVariations;
+  bool workColorVariations = true;  ///< False for a static colour.
   Ref<GameLight> gameLight;
+  bool workGameLightSource = true;  ///< The light's own object is on.
+  bool workGameLight = true;        ///< Its colour behaviour runs, with the light on.
   Ref<ClipPlayer> animationComponent;
+  bool workAnimation = true;  ///< Carried in content; nothing reads it.
   Ref<SoundSource> audioSourceComponent;
+  bool workAudioSource = true;  ///< Carried in content; nothing reads it.
   Ref<ItemsChest> itemsChest;
+  bool workItemsChest = false;  ///< Carried in content; nothing reads it.
   Ref<Mechanism2> mechanism2;
+  bool workMechanism2 = false;  ///< Carried in content; nothing reads it.
 
 private:
   void OnCreate() override;

@@ -18,8 +18,8 @@ protected:
     PlayerMovementController::Instance()->TeleportAt(place);
     Pass(0.1f);
   }
-  static bool SeeThrough(const Object& object) {
-    return static_cast<bool>(object.Get<MeshView>()->overrideMaterial);
+  bool SeeThrough(const Object& object) const {
+    return object.Get<MeshView>()->material == camera.wallDetector().transparentMaterial;
   }
 
   Object& level = StartFloor();
@@ -49,17 +49,38 @@ TEST_F(GameCameraTest, OnlyAWallThatHidesTheHeroTurnsSeeThrough) {
 }
 
 TEST_F(GameCameraTest, AModelInsideTwoSeeThroughObjectsGetsItsOwnLookBack) {
-  Object& outer = Spawn(R"(<Object><Object name="Inner"><MeshView/></Object>
-                                   <Object name="MiniMapElement"><MeshView/></Object></Object>)");
-  Object& inner = outer.At("Inner");
+  // Which of the nested objects, or the outer one twice over, comes in second, and which leaves first.
+  for (const auto& [second, firstToLeave] :
+       {std::pair("Inner", "."), std::pair("Inner", "Inner"), std::pair(".", ".")}) {
+    SCOPED_TRACE(fmt::format("{} {}", second, firstToLeave));
+    Object& outer = Spawn(R"(<Object><MeshView material="scorched"/>
+        <Object name="Inner"><MeshView material="teleport_on"/></Object>
+        <Object name="MiniMapElement"><MeshView material="teleport_off"/></Object></Object>)");
+    Object& inner = outer.At("Inner");
+    CameraWallDetector& detector = camera.wallDetector();
+    detector.ApplyObjTransparent(outer);
+    detector.ApplyObjTransparent(outer.At(second));
+    EXPECT_TRUE(SeeThrough(inner));
+    EXPECT_FALSE(SeeThrough(outer.At("MiniMapElement")));
+
+    Object& leaving = outer.At(firstToLeave);
+    detector.RemoveObjTransparent(leaving);
+    EXPECT_TRUE(SeeThrough(inner));
+    detector.RemoveObjTransparent(&leaving == &outer.At(second) ? outer : outer.At(second));
+    EXPECT_TRUE(detector.transparentObjs.empty());
+    EXPECT_EQ(outer.Get<MeshView>()->material, Asset<Material>::Parse("scorched"));
+    EXPECT_EQ(inner.Get<MeshView>()->material, Asset<Material>::Parse("teleport_on"));
+    EXPECT_EQ(outer.At<MeshView>("MiniMapElement").material, Asset<Material>::Parse("teleport_off"));
+  }
+}
+
+TEST_F(GameCameraTest, AModelGivenAnotherLookWhileSeeThroughKeepsIt) {
+  Object& plate = Spawn(R"(<Object><MeshView material="teleport_off"/></Object>)");
   CameraWallDetector& detector = camera.wallDetector();
-  detector.ApplyObjTransparent(outer);
-  detector.ApplyObjTransparent(inner);
-  EXPECT_FALSE(SeeThrough(outer.At("MiniMapElement")));
-  detector.RemoveObjTransparent(outer);
-  EXPECT_TRUE(SeeThrough(inner));
-  detector.RemoveObjTransparent(inner);
-  EXPECT_FALSE(SeeThrough(inner));
+  detector.ApplyObjTransparent(plate);
+  plate.Get<MeshView>()->material = Asset<Material>::Parse("scorched");
+  detector.RemoveObjTransparent(plate);
+  EXPECT_EQ(plate.Get<MeshView>()->material, Asset<Material>::Parse("scorched"));
 }
 
 TEST_F(GameCameraTest, ADoorFrameStaysSeeThroughWhileAnyOfItsVolumesHidesTheHero) {
