@@ -105,6 +105,7 @@ public:
   Ref<QuestsBD> questsBD;
 
   Ref<Object> selectedGo;
+  std::vector<Asset<Material>> sourceMaterials;  ///< The primary selection's own, in walking order.
   std::vector<MultiSelectorObject> multiSelectedGo;
   Ref<Object> gizmoGo;
   Asset<Material> selectedMainMaterial;

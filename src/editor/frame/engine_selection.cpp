@@ -25,12 +25,22 @@ Ref<Object> PlacedObjectOf(Ref<Object> part, Ref<Object> level) {
   return part && part->parent() ? part : Ref<Object>();
 }
 
-/// Gives the models of a former selection their own looks back, in the order in which they were taken.
-void PutBack(const MultiSelectorObject& entry) {
-  if (!entry.targetObject) return;
-  const auto views = entry.targetObject->AllInChildren<MeshView>();
-  for (size_t index = 0; index < std::min(views.size(), entry.sourceMaterials.size()); ++index)
-    views[index]->material = entry.sourceMaterials[index];
+/// Paints every model of a selection with `highlight`, and keeps their own materials in walking order.
+void Paint(Object& target, const Asset<Material>& highlight, std::vector<Asset<Material>>& own) {
+  for (const Ref<MeshView> view : target.AllInChildren<MeshView>())
+    own.push_back(std::exchange(view->material, highlight));
+}
+
+/// Gives the models of a former selection their own looks back, in the order in which they were taken. One
+/// that was given another look meanwhile keeps it.
+void PutBack(Ref<Object> target, const Asset<Material>& highlight, std::vector<Asset<Material>>& own) {
+  if (target) {
+    const auto views = target->AllInChildren<MeshView>();
+    for (size_t index = 0; index < std::min(views.size(), own.size()); ++index) {
+      if (views[index]->material == highlight) views[index]->material = own[index];
+    }
+  }
+  own.clear();
 }
 
 }  // namespace
@@ -51,7 +61,7 @@ void Engine::SetSelector(Ref<Object> target) {
     SetMultiSelector(former);
 
   selectedGo = target;
-  MeshView::Override(*target, selectedMainMaterial);
+  Paint(*target, selectedMainMaterial, sourceMaterials);
   gizmoGo->SetPosition(target->position());
   gizmoGo->Show();
   inspector->ShowInspector();
@@ -69,13 +79,12 @@ void Engine::ClearSelector() {
 }
 
 void Engine::SetMultiSelector(Ref<Object> target) {
-  MultiSelectorObject& entry = multiSelectedGo.emplace_back(target);
-  for (const Ref<MeshView> view : target->AllInChildren<MeshView>())
-    entry.sourceMaterials.push_back(std::exchange(view->material, selectedSecondMaterial));
+  Paint(*target, selectedSecondMaterial, multiSelectedGo.emplace_back(target).sourceMaterials);
 }
 
 void Engine::ClearMultiSelector() {
-  for (const MultiSelectorObject& entry : std::exchange(multiSelectedGo, {})) PutBack(entry);
+  for (MultiSelectorObject& entry : std::exchange(multiSelectedGo, {}))
+    PutBack(entry.targetObject, selectedSecondMaterial, entry.sourceMaterials);
 }
 
 void Engine::ClearSelection() {
@@ -83,15 +92,13 @@ void Engine::ClearSelection() {
   ClearMultiSelector();
 }
 
-void Engine::ClearSelectionHighlight() {
-  if (selectedGo) MeshView::Override(*selectedGo, {});
-}
+void Engine::ClearSelectionHighlight() { PutBack(selectedGo, selectedMainMaterial, sourceMaterials); }
 
 void Engine::Deselect(Ref<Object> target) {
   if (target == selectedGo) ClearSelector();
   const auto entry = std::ranges::find(multiSelectedGo, target, &MultiSelectorObject::targetObject);
   if (entry == multiSelectedGo.end()) return;
-  PutBack(*entry);
+  PutBack(entry->targetObject, selectedSecondMaterial, entry->sourceMaterials);
   multiSelectedGo.erase(entry);
   if (selectedGo) inspector->ShowInspector();  // Its header counts the selection.
 }

@@ -36,6 +36,10 @@ void Buff::OnFrame() {
   if (_timeToLeft <= 0) RemoveBuff();
 }
 
+void BuffEnemyStunTeslaCoil::Describe(Schema<BuffEnemyStunTeslaCoil>& schema) {
+  schema.Base<Buff>().Field<&BuffEnemyStunTeslaCoil::fx>("fx");
+}
+
 void BuffEnemyStunTeslaCoil::ApplyEffect() {
   const auto& coil = BattleArenaBuildingsBD::Instance()->buildings.at(kTeslaCoilEntry);
   _timeToLeft = maxTime = kBaseStunTime + coil.upgrade1.GetEffectValue();

@@ -32,6 +32,11 @@ private:
 
 /// The tesla coil's stun: the enemy neither thinks nor moves, though a swing already begun still lands.
 class BuffEnemyStunTeslaCoil : public Buff {
+public:
+  static void Describe(Schema<BuffEnemyStunTeslaCoil>& schema);
+
+  Ref<Object> fx;  ///< Carried; the effect shows with its object.
+
 private:
   void ApplyEffect() override;
   void RemoveEffect() override;
