@@ -149,7 +149,7 @@ void LoadModule::UpdateLevelDropdown() {
   const Engine& engine = *Get<Engine>();
   _offeredFiles = ListLevels(Project());
   std::vector<std::string> options = GetLevelsNameList();
-  const auto open = std::ranges::find(_offeredFiles, Get<SaveModule>()->levelPath);
+  const auto open = std::ranges::find(_offeredFiles, Get<SaveModule>()->LevelFilePath());
   if (open == _offeredFiles.end())
     options.emplace_back(engine.currLevel.empty() ? kUnnamedLevel : engine.currLevel);
   engine.dropdownLevelSelector->SetOptions(std::move(options));
@@ -230,7 +230,7 @@ bool LoadModule::Finish(const Path& file, LevelFiles* read, LevelObjects objects
   Engine& engine = *Get<Engine>();
   if (read) {
     engine.currLevel = LevelNameOf(file);
-    Get<SaveModule>()->levelPath = file;
+    Get<SaveModule>()->SetLevelFile(file);
     Get<SaveModule>()->unreadResources.clear();
     loadProgressText->text = "100%";
     loadObjText->text = fmt::format("{}: {} objects", engine.currLevel, objects.size());

@@ -58,11 +58,21 @@ void SaveModule::ButtonSaveFromInputWindow() {
 
   HideInputWindow();
   engine.currLevel = name;
-  levelPath = project.LevelPath(name);
+  SetLevelFile(project.LevelPath(name));
   SaveLocalFile();
   // A name under which nothing could be written is asked for again.
-  if (!Files::Exists(levelPath)) engine.currLevel.clear();
+  if (!Files::Exists(LevelFilePath())) engine.currLevel.clear();
   Get<LoadModule>()->UpdateLevelDropdown();
+}
+
+Path SaveModule::LevelFilePath() const {
+  return saveFileName.empty() ? Path()
+                              : savePath / (saveFileName + std::string(LevelProject::kLevelExtension));
+}
+
+void SaveModule::SetLevelFile(const Path& file) {
+  savePath = file.parent_path();
+  saveFileName = LevelNameOf(file);
 }
 
 void SaveModule::ShowInputWindow(std::string refusal) {
@@ -115,7 +125,7 @@ std::string SaveModule::WriteFiles() {
       project.SaveResource(kind, resources);
     });
   }
-  attempt([&] { SaveProjectFile(levelPath, CreateXmlData()); });
+  attempt([&] { SaveProjectFile(LevelFilePath(), CreateXmlData()); });
   return failures;
 }
 

@@ -19,13 +19,20 @@ public:
   /// The level as it stands, as the document of its file.
   XmlElement CreateXmlData();
 
-  std::string levelCreateDate;
-  Path levelPath;  ///< Where the open level came from, or was first saved.
-  /// Files that could not be read, and that therefore hold more than the editor does. They are never written.
-  std::set<LevelProject::Resource> unreadResources;
+  /// The file of the open level; empty until it has one.
+  Path LevelFilePath() const;
+  /// Takes the file that the open level came from, or was first saved into.
+  void SetLevelFile(const Path& file);
 
+  std::string levelCreateDate;
   Ref<Object> inputSaveFileNameWindow;
   Ref<Object> saveFileProcessWindow;
+  // The open level is saved where it came from: into the project's "LEVELS" folder, or the folder below it
+  // that holds it.
+  std::string saveFileName;
+  Path savePath;
+  /// Files that could not be read, and that therefore hold more than the editor does. They are never written.
+  std::set<LevelProject::Resource> unreadResources;
 
 private:
   void ShowInputWindow(std::string refusal = {});

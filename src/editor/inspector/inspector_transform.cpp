@@ -42,17 +42,21 @@ void TransformScroll::Describe(Schema<TransformScroll>& schema) {
   schema.Field<&TransformScroll::type>("type").Field<&TransformScroll::vector>("vector");
 }
 
+void TransformScroll::OnEnable() { selObj = Engine::Instance()->selectedGo; }
+
 void TransformScroll::OnScroll(const PointerEvent& event) const {
   const Nudged& nudged = kNudged[static_cast<int>(type)];
   const float step = Input::Held(Key::Shift)  ? nudged.shiftStep
                      : Input::Held(Key::Ctrl) ? nudged.controlStep
                                               : nudged.step;
-  for (const Ref<Object> selected : Inspector::Selection()) {
-    Vec3 value = (*selected.*nudged.get)();
+  const auto nudge = [&](Object& selected) {
+    Vec3 value = (selected.*nudged.get)();
     float& number = value[static_cast<int>(vector)];
     number = Tidy(number + (event.wheel > 0 ? step : -step));
-    (*selected.*nudged.set)(value);
-  }
+    (selected.*nudged.set)(value);
+  };
+  if (selObj) nudge(*selObj);
+  for (const MultiSelectorObject& other : Engine::Instance()->multiSelectedGo) nudge(*other.targetObject);
   InspectorTransform& transformInspector = *object().GetInParents<InspectorTransform>();
   transformInspector.UpdateComponent();
   transformInspector.ExtraEdit();

@@ -24,6 +24,12 @@ public:
 
   Type type = Type::Position;
   Vector vector = Vector::X;
+  /// The primary selection, taken when the field comes up. The inspector goes down and up again whenever
+  /// the primary selection changes, so this follows it.
+  Ref<Object> selObj;
+
+private:
+  void OnEnable() override;
 };
 
 /// The panel that every object has: its pose, its layer and its id. Edits reach the whole selection.

@@ -84,12 +84,19 @@ void EditorDialogues::AddNewNode() {
 void EditorDialogues::ClickOnNode(Ref<Object> row) {
   if (_currNode) _currNode->Child(0).Hide();
   _currNode = row;
+  _diagNode = nullptr;
   auto& group = nodeEditor->At<OpacityGroup>(".");
   group.opacity = row ? 1 : kDimmed;
   group.blocksInput = group.interactable = static_cast<bool>(row);
   if (!row) return;
+  _diagNode = &RecordOf(*row, Nodes());
   row->Child(0).Show();
   Redraw();
+}
+
+DialogueNode& EditorDialogues::Edited() const {
+  if (!_diagNode) Fail("no node is selected");
+  return *_diagNode;
 }
 
 void EditorDialogues::MoveNode(Object& row, int step) {
@@ -97,6 +104,8 @@ void EditorDialogues::MoveNode(Object& row, int step) {
   if (to < 0 || to >= nodesContent->childCount()) return;
   std::swap(RecordOf(row, Nodes()), Nodes()[to]);
   row.SetSiblingIndex(to);
+  // The nodes have changed places in the list, and the selected one is wherever its row now stands.
+  if (_currNode) _diagNode = &RecordOf(*_currNode, Nodes());
   RevealRow(row);
 }
 

@@ -52,7 +52,7 @@ private:
   void Edit(Object& listed) override { ShowDialogueEditor(listed.At<Dialogue>(".")); }
   void Forget() override;
 
-  DialogueNode& Edited() const override { return RecordOf(*_currNode, Nodes()); }
+  DialogueNode& Edited() const override;
   PanelRow Line(std::string_view path) const override { return PanelRow(nodeEditor->At(path)); }
   void Fill() override;
 
@@ -63,6 +63,8 @@ private:
   Ref<Dialogue> _currDialogue;
   int _currBranch = 0;
   Ref<Object> _currNode;  ///< The selected row.
+  /// Its node, in the branch of `_currDialogue`. It is taken again whenever the branch's list changes.
+  DialogueNode* _diagNode = nullptr;
 };
 
 }  // namespace vt

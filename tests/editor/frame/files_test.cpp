@@ -219,9 +219,9 @@ TEST_F(EditorFiles, AColourThatDoesNotParseKeepsTheTemplates) {
   const std::string colour = SaveObjectSettings(decal).Text("Color");
   ASSERT_NE(colour, kWhite.ToHex());
   SaveAs("Stain");
-  Write(saver().levelPath, ReplaceAll(Bytes(saver().levelPath), colour, "crimson"));
+  Write(saver().LevelFilePath(), ReplaceAll(Bytes(saver().LevelFilePath()), colour, "crimson"));
 
-  ASSERT_TRUE(loader().LoadLocalFile(saver().levelPath));
+  ASSERT_TRUE(loader().LoadLocalFile(saver().LevelFilePath()));
   EXPECT_EQ(SaveObjectSettings(engine().levelParent->At("ENVIRONMENT/DecalSplatter")).Text("Color"), colour);
 }
 

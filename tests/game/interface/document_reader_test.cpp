@@ -23,7 +23,7 @@ protected:
   /// The page between the arrows that can be clicked.
   std::string Shown() const {
     const auto usable = [](const Button& button) { return button.running() && button.interactable; };
-    return (usable(*pager.previousButton) ? "<" : "") + pager.documentText->text +
+    return (usable(*pager.previousButton) ? "<" : "") + reader.documentText->text +
            (usable(*pager.nextButton) ? ">" : "");
   }
 

@@ -56,7 +56,7 @@ TEST_F(MenuTest, OnceALoadHasBegunTheOldFloorIsOver) {
   ASSERT_TRUE(oldHero);
   EXPECT_EQ(oldHero->hp, 37.9f);
   EXPECT_EQ(Bag::Instance()->credit, 0);
-  EXPECT_EQ(SaveFolder::WorkingCopy().Read(), SaveFolder::Slot(1).Read());
+  EXPECT_EQ(WorkingCopy().Read(), Slot(1).Read());
   EXPECT_FALSE(Loader().GetLoadGameSlotsData()[2].InUse());
 
   for (int frame = 0; frame < 20 && oldHero; ++frame) Step();
@@ -67,7 +67,7 @@ TEST_F(MenuTest, OnceALoadHasBegunTheOldFloorIsOver) {
 
 TEST_F(MenuTest, ADamagedSlotIsShownAsSuchAndLoadsNothing) {
   Saver().SaveGame(1);
-  SaveFolder::Slot(1).Write("p.assets", "");
+  Slot(1).Write("p.assets", "");
   auto& window = OfHud<LoadGameWindow>();
   window.ShowWindow();
   EXPECT_TRUE(window.content->At("Slot1/Damaged").active());

@@ -51,6 +51,7 @@ void DialogueParser::StartDialogue(std::string_view ident, int branch) {
 
   _currDialogue = dialogue;
   _currBranch = branch;
+  _currDialogueNodes = &dialogue->Branch(branch);
   _currNode = 0;
   ++_startCount;
 
@@ -77,7 +78,7 @@ void DialogueParser::OnFrame() {
 
 void DialogueParser::ParseDialogueNode() {
   const int start = _startCount;
-  const std::vector<DialogueNode>& nodes = _currDialogue->Branch(_currBranch);
+  const std::vector<DialogueNode>& nodes = *_currDialogueNodes;
   for (; _currNode < nodes.size(); ++_currNode) {
     const DialogueNode& node = nodes[_currNode];
     Perform(node);

@@ -46,6 +46,8 @@ private:
   void SetAvatarObject(Ref<Object> avatar);
 
   Ref<Dialogue> _currDialogue;
+  /// The branch being walked. It belongs to `_currDialogue`, and is followed only while that is there.
+  const std::vector<DialogueNode>* _currDialogueNodes = nullptr;
   int _currBranch = 0;
   size_t _currNode = 0;
   int _startCount = 0;  ///< Tells when a node's action has started another dialogue.

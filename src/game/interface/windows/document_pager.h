@@ -7,31 +7,33 @@ namespace vt {
 class Button;
 class Text;
 
-/// Shows a document a page at a time, between a pair of arrows.
+/// What a window shows through its pager: its own document, page and text, which it lends for each turn.
+struct PagedDocument {
+  Document& document;
+  int& page;
+  Text& text;
+};
+
+/// The controls between which a document is shown a page at a time: the arrows, and the head and counter.
 class DocumentPager : public Component {
 public:
   static void Describe(Schema<DocumentPager>& schema);
 
   /// Opens it at its first page.
-  void Open(const Document& document);
+  void Open(PagedDocument shown, const Document& document);
   /// Leaves an empty page.
-  void Clear() { Open({}); }
-  void NextPage() { TurnTo(_currPage + 1); }
-  void PreviousPage() { TurnTo(_currPage - 1); }
+  void Clear(PagedDocument shown) { Open(shown, {}); }
+  void NextPage(PagedDocument shown) { TurnTo(shown, shown.page + 1); }
+  void PreviousPage(PagedDocument shown) { TurnTo(shown, shown.page - 1); }
 
-  bool hasArrows() const { return pageCount() > 1; }
+  static bool HasArrows(const Document& document) { return document.pages.size() > 1; }
 
-  Ref<Text> documentText;
   Ref<Text> headText, counterText;  ///< Either may be absent.
   Ref<Button> previousButton, nextButton;
 
 private:
-  int pageCount() const { return static_cast<int>(_currDocument.pages.size()); }
-  void TurnTo(int page);
-  void ShowPage(int page);
-
-  Document _currDocument;
-  int _currPage = 0;
+  void TurnTo(PagedDocument shown, int page);
+  void ShowPage(PagedDocument shown, int page);
 };
 
 }  // namespace vt

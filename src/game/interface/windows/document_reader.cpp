@@ -16,7 +16,8 @@ constexpr Vec2 kCloseBesideArrows{-105, 110};
 
 void DocumentReader::Describe(Schema<DocumentReader>& schema) {
   using Self = DocumentReader;
-  schema.Field<&Self::pager>("pager").Method<&Self::HideReader>("HideReader");
+  schema.Field<&Self::documentText>("documentText").Field<&Self::pager>("pager");
+  schema.Method<&Self::HideReader>("HideReader");
   schema.Method<&Self::NextPage>("NextPage").Method<&Self::PreviousPage>("PreviousPage");
 }
 
@@ -24,8 +25,9 @@ void DocumentReader::ShowReader(DocumentObject& source) {
   _currObject = source;
   const DocumentBdItem* entry =
       FindBy(DocumentsBD::Instance()->bd, &DocumentBdItem::ident, source.documentIdent);
-  pager->Open(entry ? entry->document : Document{});
-  At<Rect>("Panel/ButtonClose").position = pager->hasArrows() ? kCloseBesideArrows : kCloseAlone;
+  pager->Open(Shown(), entry ? entry->document : Document{});
+  At<Rect>("Panel/ButtonClose").position =
+      DocumentPager::HasArrows(_currDocument) ? kCloseBesideArrows : kCloseAlone;
   object().Show();
 }
 
@@ -34,8 +36,8 @@ void DocumentReader::HideReader() {
   object().Hide();
 }
 
-void DocumentReader::NextPage() { pager->NextPage(); }
+void DocumentReader::NextPage() { pager->NextPage(Shown()); }
 
-void DocumentReader::PreviousPage() { pager->PreviousPage(); }
+void DocumentReader::PreviousPage() { pager->PreviousPage(Shown()); }
 
 }  // namespace vt

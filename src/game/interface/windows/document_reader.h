@@ -1,11 +1,10 @@
 #pragma once
 
-#include "runtime/scene/component.h"
+#include "game/interface/windows/document_pager.h"
 
 namespace vt {
 
 class DocumentObject;
-class DocumentPager;
 
 /// The reader that opens over a document of the floor. It does not pause the game.
 class DocumentReader : public Component {
@@ -18,10 +17,15 @@ public:
   void NextPage();
   void PreviousPage();
 
+  Ref<Text> documentText;
   Ref<DocumentPager> pager;
 
 private:
+  PagedDocument Shown() { return {_currDocument, _currPage, *documentText}; }
+
   Ref<DocumentObject> _currObject;
+  Document _currDocument;
+  int _currPage = 0;
 };
 
 }  // namespace vt

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "game/interface/windows/document_pager.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/state/common.h"
 #include "game/state/key_cards.h"
@@ -45,7 +44,7 @@ void FullMapWindow::Describe(Schema<FullMapWindow>& schema) {
   schema.Field<&Self::keysContainer>("keysContainer").Field<&Self::moveCameraSpeed>("moveCameraSpeed");
   schema.Field<&Self::timeSpentText>("timeSpentText").Field<&Self::secretsText>("secretsText");
   schema.Field<&Self::documentSection>("documentSection").Field<&Self::documentsConent>("documentsConent");
-  schema.Field<&Self::documentFab>("documentFab");
+  schema.Field<&Self::textDocument>("textDocument").Field<&Self::documentFab>("documentFab");
   schema.Method<&Self::ShowWindow>("ShowWindow").Method<&Self::HideWindow>("HideWindow");
   schema.Method<&Self::SelectSection>("SelectSection").Method<&Self::SetGameOnPaused>("SetGameOnPaused");
   schema.Method<&Self::SetMapZoom>("SetMapZoom").Method<&Self::SetCameraOnPlayer>("SetCameraOnPlayer");
@@ -140,7 +139,7 @@ void FullMapWindow::SwipeMapCameraPosition(float dx, float dy) {
 
 void FullMapWindow::UpdateDocumentSection() {
   _currDocumentButton = {};
-  documentSection->Get<DocumentPager>()->Clear();
+  Pager().Clear(ShownDocument());
   Common::RemoveAllChildsInParent(*documentsConent);
   for (const DocumentBdItem& item : DocumentsBD::Instance()->bd) {
     if (!item.alreadyReaded) continue;
@@ -158,12 +157,14 @@ void FullMapWindow::SelectDocument(const Document& document, Object& button) {
   _currDocumentButton = &button;
   button.At("_active").Show();
   documentSection->At("NoChoice").Hide();
-  documentSection->Get<DocumentPager>()->Open(document);
+  Pager().Open(ShownDocument(), document);
 }
 
-void FullMapWindow::DocumentNextPage() { documentSection->Get<DocumentPager>()->NextPage(); }
+void FullMapWindow::DocumentNextPage() { Pager().NextPage(ShownDocument()); }
 
-void FullMapWindow::DocumentPreviousPage() { documentSection->Get<DocumentPager>()->PreviousPage(); }
+void FullMapWindow::DocumentPreviousPage() { Pager().PreviousPage(ShownDocument()); }
+
+DocumentPager& FullMapWindow::Pager() const { return *documentSection->Get<DocumentPager>(); }
 
 void FullMapMoveArea::Describe(Schema<FullMapMoveArea>& schema) {
   schema.Field<&FullMapMoveArea::window>("window");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/interface/windows/document_pager.h"
 #include "game/interface/windows/game_window.h"
 #include "runtime/ui/pointer_handler.h"
 
@@ -9,7 +10,6 @@ namespace vt {
 
 class Slider;
 class Text;
-struct Document;
 
 /// The floor from above, with the cards, secrets and time so far; on a second tab, the documents read.
 class FullMapWindow : public GameWindow {
@@ -45,6 +45,7 @@ public:
 
   Ref<Object> documentSection;  ///< Has the `DocumentPager`.
   Ref<Object> documentsConent;
+  Ref<Text> textDocument;
   Ref<Object> documentFab;
 
 private:
@@ -53,8 +54,12 @@ private:
   void ShowSection(Object& section);
   void UpdateKeys();
   void UpdateTimeSpent();
+  DocumentPager& Pager() const;
+  PagedDocument ShownDocument() { return {_currDoc, _documentCurrPage, *textDocument}; }
 
   Ref<Object> _currDocumentButton;
+  Document _currDoc;
+  int _documentCurrPage = 0;
 };
 
 /// Lies over the map and pans it.

@@ -33,12 +33,12 @@ struct LoadSlotWithDate {
   FileTime date;
 };
 
-std::vector<LoadSlotWithDate> SlotsInUse() {
+std::vector<LoadSlotWithDate> SlotsInUse(const Path& baseFolder) {
   std::vector<LoadSlotWithDate> slots;
   for (int slot = 0; slot < SaveFolder::kSlotCount; ++slot) {
+    const Path file = SaveFolder::Slot(baseFolder, slot).FileOf(SaveFolder::kPlayerFile);
     std::error_code missing;
-    const FileTime date =
-        std::filesystem::last_write_time(SaveFolder::Slot(slot).FileOf(SaveFolder::kPlayerFile), missing);
+    const FileTime date = std::filesystem::last_write_time(file, missing);
     if (!missing) slots.push_back({slot, date});
   }
   return slots;
@@ -51,9 +51,9 @@ std::string DateText(FileTime date) {
 }
 
 /// None, with the cause in the log, for a slot that cannot be loaded.
-std::optional<SavedGame> ReadSlot(int slot) {
+std::optional<SavedGame> ReadSlot(const Path& baseFolder, int slot) {
   try {
-    SavedGame game(SaveFolder::Slot(slot));
+    SavedGame game(SaveFolder::Slot(baseFolder, slot));
     const std::string& scene = game.player.technical.scene;
     if (!Scenes::Get().Exists(scene)) Fail("there is no scene \"{}\"", scene);
     if (scene == LoadingPanel::kMenuScene) Fail("the hero cannot be in the main menu");
@@ -86,13 +86,19 @@ void LoadGameModule::Describe(Schema<LoadGameModule>& schema) {
   schema.Method<&Self::GetLastWriteSlotForContinue>("GetLastWriteSlotForContinue");
 }
 
+void LoadGameModule::OnCreate() {
+  achievementsBD = AchievementsBD::Instance();
+  saveFolderPath = SaveFolder::BaseFolder();
+  tempSavePath = saveFolderPath / SaveFolder::kWorkingFolder;
+}
+
 // Slots
 
 bool LoadGameModule::LoadGameSlot(int slot) {
-  const std::optional<SavedGame> game = ReadSlot(slot);
+  const std::optional<SavedGame> game = ReadSlot(saveFolderPath, slot);
   if (!game) return Refuse(kDamagedText);
   try {
-    SaveFolder::WorkingCopy().Replace(game->files);
+    SaveFolder::WorkingCopy(tempSavePath).Replace(game->files);
   } catch (const std::exception& error) {
     Log::Warning("Loading failed: {}", error.what());
     return Refuse(kLoadFailedText);
@@ -123,8 +129,8 @@ bool LoadGameModule::LoadLastSaveOrBeginAgain() {
 
 std::vector<LoadGameSlotData> LoadGameModule::GetLoadGameSlotsData() const {
   std::vector<LoadGameSlotData> summaries(SaveFolder::kSlotCount);
-  for (const auto [slot, date] : SlotsInUse()) {
-    const std::optional<SavedGame> game = ReadSlot(slot);
+  for (const auto [slot, date] : SlotsInUse(saveFolderPath)) {
+    const std::optional<SavedGame> game = ReadSlot(saveFolderPath, slot);
     if (!game) {
       summaries[slot] = {.saveDate = DateText(date), .damaged = true};
       continue;
@@ -142,10 +148,10 @@ std::vector<LoadGameSlotData> LoadGameModule::GetLoadGameSlotsData() const {
 }
 
 int LoadGameModule::GetLastWriteSlotForContinue() const {
-  std::vector<LoadSlotWithDate> slots = SlotsInUse();
+  std::vector<LoadSlotWithDate> slots = SlotsInUse(saveFolderPath);
   std::ranges::stable_sort(slots, std::greater{}, &LoadSlotWithDate::date);
-  const auto sound =
-      std::ranges::find_if(slots, [](const auto& slot) { return ReadSlot(slot.slotIndex).has_value(); });
+  const auto sound = std::ranges::find_if(
+      slots, [this](const auto& slot) { return ReadSlot(saveFolderPath, slot.slotIndex).has_value(); });
   return sound != slots.end() ? sound->slotIndex : -1;
 }
 
@@ -153,14 +159,15 @@ int LoadGameModule::GetLastWriteSlotForContinue() const {
 
 bool LoadGameModule::HasSaveFileForTargetLevel(std::string_view sceneName) const {
   const std::string name = SaveFolder::LevelFileName(sceneName);
-  return Get<SaveGameModule>()->OwnsWorkingFile(name) && SaveFolder::WorkingCopy().Has(name);
+  return Get<SaveGameModule>()->OwnsWorkingFile(name) && SaveFolder::WorkingCopy(tempSavePath).Has(name);
 }
 
 template <class File>
 void LoadGameModule::RestoreFrom(std::string_view fileName, void (*restore)(const File&)) {
   if (!Get<SaveGameModule>()->OwnsWorkingFile(fileName)) return;
   try {
-    if (const auto file = ReadIfPresent<File>(SaveFolder::WorkingCopy().FileOf(fileName))) restore(*file);
+    if (const auto file = ReadIfPresent<File>(SaveFolder::WorkingCopy(tempSavePath).FileOf(fileName)))
+      restore(*file);
   } catch (const std::exception& error) {
     Log::Error("The floor could not be restored: {}", error.what());
     _spoiltFloor = LevelEngine::Instance();
@@ -180,11 +187,11 @@ void LoadGameModule::LoadPlayer() {
 // Achievements
 
 void LoadGameModule::LoadAchievements() {
-  const Path path = SaveFolder::AchievementsFile();
+  const Path path = saveFolderPath / SaveFolder::kAchievementsFile;
   try {
     const AchievementsFile file = ReadIfPresent<AchievementsFile>(path).value_or(AchievementsFile{});
     for (const auto& [ident, progress] : file.entries) {
-      Achievement* achievement = FindBy(AchievementsBD::Instance()->achievements, &Achievement::ident, ident);
+      Achievement* achievement = FindBy(achievementsBD->achievements, &Achievement::ident, ident);
       if (Known(achievement, "achievement", ident)) achievement->currProgress = progress;
     }
   } catch (const Error& error) {

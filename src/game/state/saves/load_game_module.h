@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "game/state/saves/load_game_slot_data.h"
+#include "runtime/core/files.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
 
+class AchievementsBD;
 class LevelEngine;
 struct PlayerFile;
 
@@ -41,7 +43,13 @@ public:
 
   void LoadAchievements();
 
+  // Taken when the module is made.
+  Ref<AchievementsBD> achievementsBD;
+  Path saveFolderPath;  ///< Holds the slots, the working copy and the achievements file.
+  Path tempSavePath;    ///< The working copy.
+
 private:
+  void OnCreate() override;
   void LoadProvider(const PlayerFile& file);
   template <class File>
   void RestoreFrom(std::string_view fileName, void (*restore)(const File&));

@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kExtension = ".assets";
 
-Path Base() { return Paths::Data() / "PlayData"; }
-
 void Check(std::error_code error, const Path& path) {
   if (error) Fail("{}: {}", path.string(), error.message());
 }
@@ -24,18 +22,18 @@ void Discard(const Path& folder) {
 
 }  // namespace
 
-SaveFolder::SaveFolder(std::string_view name, Files::Sync sync)
-    : _path(Base() / name), _staged(Path(_path) += ".new"), _old(Path(_path) += ".old"), _sync(sync) {}
+SaveFolder::SaveFolder(const Path& path, Files::Sync sync)
+    : _path(path), _staged(Path(_path) += ".new"), _old(Path(_path) += ".old"), _sync(sync) {}
 
-SaveFolder SaveFolder::Slot(int slot) {
+Path SaveFolder::BaseFolder() { return Paths::Data() / "PlayData"; }
+
+SaveFolder SaveFolder::Slot(const Path& baseFolder, int slot) {
   if (slot < 0 || slot >= kSlotCount) Fail("there is no slot {}", slot);
-  return {std::to_string(slot), Files::Sync::Yes};
+  return {baseFolder / std::to_string(slot), Files::Sync::Yes};
 }
 
 // Every launch begins by emptying it, so it need not survive a power cut.
-SaveFolder SaveFolder::WorkingCopy() { return {"Temp", Files::Sync::No}; }
-
-Path SaveFolder::AchievementsFile() { return Base() / "a.assets"; }
+SaveFolder SaveFolder::WorkingCopy(const Path& folder) { return {folder, Files::Sync::No}; }
 
 std::string SaveFolder::LevelFileName(std::string_view sceneName) {
   return fmt::format("{}{}", sceneName, kExtension);

@@ -18,11 +18,14 @@ class SaveFolder {
 public:
   static constexpr int kSlotCount = 4;
   static constexpr std::string_view kPlayerFile = "p.assets";
+  static constexpr std::string_view kWorkingFolder = "Temp";
+  static constexpr std::string_view kAchievementsFile = "a.assets";
   static std::string LevelFileName(std::string_view sceneName);
 
-  static SaveFolder Slot(int slot);
-  static SaveFolder WorkingCopy();
-  static Path AchievementsFile();
+  /// The folder that holds the slots, the working copy and the achievements file.
+  static Path BaseFolder();
+  static SaveFolder Slot(const Path& baseFolder, int slot);
+  static SaveFolder WorkingCopy(const Path& folder);
 
   /// Where the file is to be read from.
   Path FileOf(std::string_view name) const { return Current() / name; }
@@ -37,7 +40,7 @@ public:
   void Repair() const;
 
 private:
-  SaveFolder(std::string_view name, Files::Sync sync);
+  SaveFolder(const Path& path, Files::Sync sync);
 
   const Path& Current() const;
   void RestoreOld() const;

@@ -51,10 +51,15 @@ void SaveGameModule::Describe(Schema<SaveGameModule>& schema) {
 }
 
 void SaveGameModule::OnCreate() {
+  achievementsBD = AchievementsBD::Instance();
+  saveFolderPath = SaveFolder::BaseFolder();
+  tempSavePath = saveFolderPath / SaveFolder::kWorkingFolder;
+  achievementsSavePath = saveFolderPath / SaveFolder::kAchievementsFile;
+
   for (int slot = 0; slot < SaveFolder::kSlotCount; ++slot)
-    Guard([slot] { SaveFolder::Slot(slot).Repair(); });
+    Guard([&] { SaveFolder::Slot(saveFolderPath, slot).Repair(); });
   try {
-    SaveFolder::WorkingCopy().Replace({});
+    SaveFolder::WorkingCopy(tempSavePath).Replace({});
   } catch (const std::exception& error) {
     // A folder that cannot be written; what the last game left in it must not pass for this one's.
     Log::Warning("The working copy could not be emptied: {}", error.what());
@@ -90,10 +95,11 @@ bool SaveGameModule::WriteSlot(int slot) {
     if (Player::Instance()->dead()) Fail("the hero is dead");
     SavePlayer();
     SaveLevel();
-    SaveFiles files = SaveFolder::WorkingCopy().Read();
+    const SaveFolder working = SaveFolder::WorkingCopy(tempSavePath);
+    SaveFiles files = working.Read();
     std::erase_if(files, [this](const auto& file) { return !OwnsWorkingFile(file.first); });
     // Read back first: what could not be loaded must not take the place of what can.
-    SaveFolder::Slot(slot).Replace(SavedGame(SaveFolder::WorkingCopy(), std::move(files)).files);
+    SaveFolder::Slot(saveFolderPath, slot).Replace(SavedGame(working, std::move(files)).files);
   });
   if (!saved) return false;
   if (slot != kCheckpointSlot)
@@ -115,18 +121,18 @@ void SaveGameModule::SaveLevel() {
 }
 
 void SaveGameModule::WriteWorkingFile(const std::string& name, const std::string& bytes) {
-  SaveFolder::WorkingCopy().Write(name, bytes);
+  SaveFolder::WorkingCopy(tempSavePath).Write(name, bytes);
   if (_ownFiles) _ownFiles->insert(name);
 }
 
 void SaveGameModule::SaveAchievements() {
   AchievementsFile file;
-  for (const Achievement& achievement : AchievementsBD::Instance()->achievements) {
+  for (const Achievement& achievement : achievementsBD->achievements) {
     file.entries.push_back({achievement.ident, achievement.currProgress});
   }
   // Every kill and coin comes through here, which is too often to wait for the disk.
   const std::error_code error =
-      Files::Write(SaveFolder::AchievementsFile(), SaveDocument::Write(std::move(file)), Files::Sync::No);
+      Files::Write(achievementsSavePath, SaveDocument::Write(std::move(file)), Files::Sync::No);
   if (error) Log::Warning("The achievements could not be saved: {}", error.message());
 }
 

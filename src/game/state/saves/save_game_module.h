@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/files.h"
 #include "runtime/scene/component.h"
 
 namespace vt {
+
+class AchievementsBD;
 
 /// Writes the current game into the working copy, and from there into a slot. It lies beside the `Provider`.
 class SaveGameModule : public Singleton<SaveGameModule> {
@@ -37,6 +40,12 @@ public:
   bool OwnsWorkingFile(std::string_view name) const { return !_ownFiles || _ownFiles->contains(name); }
   /// For when a slot has replaced the working copy as a whole.
   void OwnWholeWorkingCopy() { _ownFiles.reset(); }
+
+  // Taken when the module is made.
+  Ref<AchievementsBD> achievementsBD;
+  Path saveFolderPath;        ///< Holds the slots, the working copy and the achievements file.
+  Path tempSavePath;          ///< The working copy.
+  Path achievementsSavePath;  ///< The achievements file.
 
 private:
   void OnCreate() override;

@@ -1,4 +1,5 @@
-#include "game/interface/windows/document_pager.h"
+#include "game/interface/windows/document_reader.h"
+#include "game/interface/windows/full_map_window.h"
 #include "game/kit/localisation/qolt_localizator.h"
 #include "game/kit/localisation/qolt_localizator_text.h"
 #include "game/kit/localisation/qolt_localizator_text_list.h"
@@ -55,8 +56,9 @@ TEST_F(LabelFit, EveryDocumentPageFitsBothReadersInEveryLanguage) {
   RegisterGame();
   QOLTLocalizator& localizator = *Spawn(R"(<Object use="services/Localizator"/>)").Get<QOLTLocalizator>();
   const auto game = Content::Get().CopyOf("floor/Game");
-  const auto readers = game->AllInChildren<DocumentPager>();
-  ASSERT_EQ(readers.size(), 2u);
+  ASSERT_EQ(game->AllInChildren<DocumentPager>().size(), 2u);
+  const Ref<Text> pages[] = {game->GetInChildren<DocumentReader>()->documentText,
+                             game->GetInChildren<FullMapWindow>()->textDocument};
 
   const Path project = Paths::Content().parent_path() / "LEVEL_EDITOR/PROJECTS/MAIN_STORY";
   const XmlElement documents = XmlElement::Load(project / "RESOURCES/Documents.vlpd");
@@ -66,9 +68,9 @@ TEST_F(LabelFit, EveryDocumentPageFitsBothReadersInEveryLanguage) {
       for (const XmlElement& page : document.children) {
         QOLTLocalizatorTextList texts;
         texts.LoadListFromJson(page.Text("PagesText"));
-        for (const Ref<DocumentPager>& reader : readers) {
-          reader->documentText->text = texts.GetLocalizationText();
-          ExpectToFit(*reader->documentText);
+        for (const Ref<Text>& shown : pages) {
+          shown->text = texts.GetLocalizationText();
+          ExpectToFit(*shown);
         }
       }
     }

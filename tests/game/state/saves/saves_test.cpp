@@ -108,7 +108,7 @@ protected:
 
   /// Replaces a text in one of a slot's files.
   static void Tamper(int slot, std::string_view file, std::string_view from, std::string_view to) {
-    const Path path = SaveFolder::Slot(slot).FileOf(file);
+    const Path path = Slot(slot).FileOf(file);
     const std::string text = Files::Read(path).value();
     ASSERT_THAT(text, HasSubstr(std::string(from)));
     ASSERT_FALSE(Files::Write(path, ReplaceAll(text, from, to), Files::Sync::No));
@@ -116,7 +116,7 @@ protected:
 
   static void Age(int slot, int hours) {
     static const fs::file_time_type now = fs::file_time_type::clock::now();
-    fs::last_write_time(SaveFolder::Slot(slot).FileOf("p.assets"), now - std::chrono::hours(hours));
+    fs::last_write_time(Slot(slot).FileOf("p.assets"), now - std::chrono::hours(hours));
   }
 };
 
@@ -194,12 +194,12 @@ TEST_F(SavedGameTest, TheFilesHaveTheirStoredForm) {
 TEST_F(SavedGameTest, AFailureAtAnyFileOperationLeavesTheOldSlotOrTheNew) {
   // The old game has been to a floor that the new one has not.
   Saver().SaveGame(1);
-  SaveFiles old = SaveFolder::Slot(1).Read();
+  SaveFiles old = Slot(1).Read();
   old["Elsewhere.assets"] = old.find(kLevelFile)->second;
   PlayForAWhile();
   Saver().SaveGame(2);
-  const SaveFiles fresh = SaveFolder::Slot(2).Read();
-  const SaveFolder slot = SaveFolder::Slot(1);
+  const SaveFiles fresh = Slot(2).Read();
+  const SaveFolder slot = Slot(1);
 
   for (const auto after : {FaultyDisk::After::Recovers, FaultyDisk::After::Dies}) {
     std::set<bool> outcomes;
@@ -285,21 +285,21 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedBeforeAnythingChanges) {
   Age(2, 1);
   PlayForAWhile();
   Saver().SaveGame(1);
-  const SaveFiles sound = SaveFolder::Slot(1).Read();
+  const SaveFiles sound = Slot(1).Read();
   Bag::Instance()->credit = 5;
   Saver().SaveGameInCache();
-  const SaveFiles working = SaveFolder::WorkingCopy().Read();
+  const SaveFiles working = WorkingCopy().Read();
 
   for (const Damage& damage : damages) {
     SCOPED_TRACE(fmt::format("{} -> {}", damage.from, damage.to));
-    SaveFolder::Slot(1).Replace(sound);
+    Slot(1).Replace(sound);
     Tamper(1, damage.file, damage.from, damage.to);
-    const SaveFiles damaged = SaveFolder::Slot(1).Read();
+    const SaveFiles damaged = Slot(1).Read();
 
     EXPECT_FALSE(Loader().LoadGameSlot(1));
     EXPECT_EQ(Bag::Instance()->credit, 5);
-    EXPECT_EQ(SaveFolder::WorkingCopy().Read(), working);
-    EXPECT_EQ(SaveFolder::Slot(1).Read(), damaged);
+    EXPECT_EQ(WorkingCopy().Read(), working);
+    EXPECT_EQ(Slot(1).Read(), damaged);
     EXPECT_EQ(Loader().GetLastWriteSlotForContinue(), 2);
     EXPECT_TRUE(Loader().GetLoadGameSlotsData()[1].damaged);
   }
@@ -310,7 +310,7 @@ TEST_F(SavedGameTest, ADamagedSlotIsRefusedBeforeAnythingChanges) {
 TEST_F(SavedGameTest, ASlotWithoutTheFileOfItsFloorContinuesOnThatFloorAsAuthored) {
   PlayForAWhile();
   Saver().SaveGame(1);
-  ASSERT_TRUE(fs::remove(SaveFolder::Slot(1).FileOf(kLevelFile)));
+  ASSERT_TRUE(fs::remove(Slot(1).FileOf(kLevelFile)));
 
   const LoadGameSlotData summary = Loader().GetLoadGameSlotsData()[1];
   EXPECT_FALSE(summary.damaged);
@@ -371,7 +371,7 @@ TEST_F(SavedGameTest, AStoryObjectIsRestoredByWhatItIsWhenTheFileDoesNotSay) {
 TEST_F(SavedGameTest, MutatedAndTruncatedSavesAreRefusedOrLoadSoundly) {
   PlayForAWhile();
   Saver().SaveGame(1);
-  const SaveFiles sound = SaveFolder::Slot(1).Read();
+  const SaveFiles sound = Slot(1).Read();
   const auto loads = [&](const std::string& name, const std::string& text) {
     SaveFiles files = sound;
     files[name] = text;
@@ -452,7 +452,7 @@ TEST_F(SavedGameTest, TheWorkingCopyCarriesTheHeroToTheNextFloorAndEndsWithTheGa
 TEST_F(SavedGameTest, AWorkingCopyThatCannotBeEmptiedAtLaunchIsNoPartOfTheNewGame) {
   Hero().hp = 41;
   ASSERT_TRUE(Saver().SaveGameInCache());
-  const SaveFolder working = SaveFolder::WorkingCopy();
+  const SaveFolder working = WorkingCopy();
   working.Write("Elsewhere.assets", *Files::Read(working.FileOf(kLevelFile)));
   {
     const FaultyDisk readOnly(0, FaultyDisk::After::Dies);
@@ -501,7 +501,7 @@ TEST_F(SavedGameTest, ASaveWaitsForTheRestoresAndForADialoguesEvent) {
 TEST_F(SavedGameTest, AFloorThatCouldNotBeRestoredIsNeverSaved) {
   Hero().hp = 41;
   Saver().SaveGame(0);
-  SaveFolder::WorkingCopy().Write("p.assets", "<MAIN");
+  WorkingCopy().Write("p.assets", "<MAIN");
   Enter();
   EXPECT_THAT(TakeErrors(), HasSubstr("could not be restored"));
   EXPECT_FALSE(Saver().SaveGame(0));
@@ -523,7 +523,7 @@ TEST_F(SavedGameTest, AchievementsAreReadAsWrittenAndADamagedFileIsSetAside) {
 
 TEST_F(SavedGameTest, AchievementsCutShortOnTheDiskKeepTheirLastWholeFile) {
   Saver().SaveAchievements();
-  const Path file = SaveFolder::AchievementsFile();
+  const Path file = Base() / "a.assets";
   const std::optional<std::string> old = Files::Read(file);
   ASSERT_THAT(old, testing::Optional(HasSubstr("first_blood")));
   AchievementsBD::Instance()->achievements.at(0).currProgress += 3;

@@ -34,6 +34,8 @@ protected:
   static LevelEngine& Hub() { return *LevelEngine::Instance(); }
   static Player& Hero() { return *Player::Instance(); }
   static Path Base() { return Paths::Data() / "PlayData"; }
+  static SaveFolder Slot(int slot) { return SaveFolder::Slot(Base(), slot); }
+  static SaveFolder WorkingCopy() { return SaveFolder::WorkingCopy(Base() / "Temp"); }
 
   /// Fresh stores on the same disk.
   void Relaunch() {
@@ -52,7 +54,7 @@ protected:
 
   /// A slot's files without the game time, which runs on.
   static SaveFiles FilesOf(int slot) {
-    SaveFiles files = SaveFolder::Slot(slot).Read();
+    SaveFiles files = Slot(slot).Read();
     static const std::regex kTime(" GameTime=\"[^\"]*\"");
     for (auto& [name, text] : files) text = std::regex_replace(text, kTime, "");
     return files;
