@@ -54,8 +54,9 @@ std::string CreateDateOf(const Path& file) try {
 }
 
 /// A resource file that does not exist yet is an empty one.
-void ReadIfPresent(const LevelProject& project, LevelProject::Resource kind, ProjectResources& resources) {
-  if (Files::Exists(project.ResourcePath(kind))) project.LoadResource(kind, resources);
+void ReadIfPresent(const Path& resourcesFolder, LevelProject::Resource kind, ProjectResources& resources) {
+  if (Files::Exists(LevelProject::ResourcePath(resourcesFolder, kind)))
+    LevelProject::LoadResource(resourcesFolder, kind, resources);
 }
 
 /// A file that was edited by hand may count lower than its objects do.
@@ -93,12 +94,12 @@ void LoadModule::Describe(Schema<LoadModule>& schema) {
 }
 
 void LoadModule::OpenProject() {
-  const LevelProject project = Project();
+  resourcesPath = Project().ResourcesFolder();
   ProjectResources resources;
   std::string failures;
   for (const LevelProject::Resource kind : LevelProject::kResources) {
     try {
-      ReadIfPresent(project, kind, resources);
+      ReadIfPresent(resourcesPath, kind, resources);
     } catch (const Error& error) {
       Get<SaveModule>()->unreadResources.insert(kind);
       (failures += error.what()) += '\n';
@@ -206,8 +207,9 @@ bool LoadModule::LoadLocalFile(const Path& file) {
 // Whatever can fail happens before the open level is touched.
 std::optional<LoadModule::LevelFiles> LoadModule::ReadLevelFiles(const Path& file) try {
   LevelFiles read{LevelFile::Read(XmlElement::Load(file)), {}};
+  resourcesPath = Project().ResourcesFolder();
   for (const LevelProject::Resource kind : LevelProject::kResources)
-    ReadIfPresent(Project(), kind, read.resources);
+    ReadIfPresent(resourcesPath, kind, read.resources);
   return read;
 } catch (const Error& error) {
   Refuse(file, error);

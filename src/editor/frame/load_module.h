@@ -41,6 +41,7 @@ public:
   Ref<Object> loadFileProcessWindow;
   Ref<Text> loadProgressText;
   Ref<Text> loadObjText;
+  Path resourcesPath;  ///< The project's "RESOURCES" folder, from which the shared lists were read last.
 
 private:
   /// What a load reads before it makes anything.

@@ -119,10 +119,12 @@ std::string SaveModule::WriteFiles() {
   const ProjectResources resources{engine.globalVarsBD->vars, engine.documentsBD->bd, engine.questsBD->bd};
   for (const LevelProject::Resource kind : LevelProject::kResources) {
     attempt([&] {
-      const LevelProject project = EditedProject(engine.projectName);
-      if (unreadResources.contains(kind))
-        Fail("{}: left as it is, since it could not be read", project.ResourcePath(kind).string());
-      project.SaveResource(kind, resources);
+      savePathResources = EditedProject(engine.projectName).ResourcesFolder();
+      if (unreadResources.contains(kind)) {
+        Fail("{}: left as it is, since it could not be read",
+             LevelProject::ResourcePath(savePathResources, kind).string());
+      }
+      LevelProject::SaveResource(savePathResources, kind, resources);
     });
   }
   attempt([&] { SaveProjectFile(LevelFilePath(), CreateXmlData()); });

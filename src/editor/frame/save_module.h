@@ -31,6 +31,7 @@ public:
   // that holds it.
   std::string saveFileName;
   Path savePath;
+  Path savePathResources;  ///< The project's "RESOURCES" folder, into which the shared lists are saved.
   /// Files that could not be read, and that therefore hold more than the editor does. They are never written.
   std::set<LevelProject::Resource> unreadResources;
 

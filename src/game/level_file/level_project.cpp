@@ -100,7 +100,9 @@ Path LevelProject::LevelPath(std::string_view levelName) const {
   return LevelsFolder() / std::string(Checked(levelName)).append(kLevelExtension);
 }
 
-Path LevelProject::ResourcePath(Resource kind) const { return ResourcesFolder() / FileOf(kind).name; }
+Path LevelProject::ResourcePath(const Path& resourcesFolder, Resource kind) {
+  return resourcesFolder / FileOf(kind).name;
+}
 
 LevelFile LevelProject::LoadLevel(std::string_view levelName) const {
   return LevelFile::Read(XmlElement::Load(LevelPath(levelName)));
@@ -112,22 +114,23 @@ void LevelProject::SaveLevel(std::string_view levelName, const LevelFile& level)
 
 ProjectResources LevelProject::LoadResources() const {
   ProjectResources resources;
-  for (const Resource kind : kResources) LoadResource(kind, resources);
+  for (const Resource kind : kResources) LoadResource(ResourcesFolder(), kind, resources);
   return resources;
 }
 
 void LevelProject::SaveResources(const ProjectResources& resources) const {
-  for (const Resource kind : kResources) SaveResource(kind, resources);
+  for (const Resource kind : kResources) SaveResource(ResourcesFolder(), kind, resources);
 }
 
-void LevelProject::LoadResource(Resource kind, ProjectResources& resources) const {
+void LevelProject::LoadResource(const Path& resourcesFolder, Resource kind, ProjectResources& resources) {
   WithList(kind, resources, [&]<class Entry>(std::vector<Entry>& list) {
-    list = LoadList<Entry>(ResourcesFolder(), FileOf(kind));
+    list = LoadList<Entry>(resourcesFolder, FileOf(kind));
   });
 }
 
-void LevelProject::SaveResource(Resource kind, const ProjectResources& resources) const {
-  WithList(kind, resources, [&](const auto& list) { SaveList(ResourcesFolder(), FileOf(kind), list); });
+void LevelProject::SaveResource(const Path& resourcesFolder, Resource kind,
+                                const ProjectResources& resources) {
+  WithList(kind, resources, [&](const auto& list) { SaveList(resourcesFolder, FileOf(kind), list); });
 }
 
 void SaveProjectFile(const Path& file, const XmlElement& root) {

@@ -36,16 +36,18 @@ public:
   Path ResourcesFolder() const { return _folder / "RESOURCES"; }
   /// Throws for a name that would lead out of the folder.
   Path LevelPath(std::string_view levelName) const;
-  Path ResourcePath(Resource kind) const;
+  Path ResourcePath(Resource kind) const { return ResourcePath(ResourcesFolder(), kind); }
 
   LevelFile LoadLevel(std::string_view levelName) const;
   void SaveLevel(std::string_view levelName, const LevelFile& level) const;
 
   ProjectResources LoadResources() const;
   void SaveResources(const ProjectResources& resources) const;
-  /// The same for one of the three lists.
-  void LoadResource(Resource kind, ProjectResources& resources) const;
-  void SaveResource(Resource kind, const ProjectResources& resources) const;
+
+  /// The same for one of the three lists, in the resource folder of a project.
+  static Path ResourcePath(const Path& resourcesFolder, Resource kind);
+  static void LoadResource(const Path& resourcesFolder, Resource kind, ProjectResources& resources);
+  static void SaveResource(const Path& resourcesFolder, Resource kind, const ProjectResources& resources);
 
 private:
   Path _folder;
