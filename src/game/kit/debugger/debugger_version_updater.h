@@ -5,7 +5,7 @@
 
 #include "runtime/scene/component.h"
 
-namespace vt {
+namespace vt::Debugger::Updater {
 
 /// One of the console's files as its updating tool sees it: where it comes from and where it goes.
 struct UpdaterFile {
@@ -29,5 +29,12 @@ public:
 
   std::vector<UpdaterFile> files;
 };
+
+}  // namespace vt::Debugger::Updater
+
+namespace vt {
+
+using Debugger::Updater::DebuggerVersionUpdater;
+using Debugger::Updater::UpdaterFile;
 
 }  // namespace vt

@@ -9,6 +9,10 @@ class Door;
 class Image;
 class Slider;
 
+}  // namespace vt
+
+namespace vt::GameLeveles::TutorialLevel {
+
 /// The screen of the first door's terminal: it rings, speaks, takes a fingerprint and opens the door.
 class FirstDoorMonitor : public Component {
 public:
@@ -46,5 +50,11 @@ private:
 
   FingerScan _scan;
 };
+
+}  // namespace vt::GameLeveles::TutorialLevel
+
+namespace vt {
+
+using GameLeveles::TutorialLevel::FirstDoorMonitor;
 
 }  // namespace vt

@@ -8,8 +8,13 @@
 namespace vt {
 
 class BattleArenaBuildingBase;
-class FirstDoorMonitor;
 class WaypointsPath;
+
+}  // namespace vt
+
+namespace vt::GameLeveles::TutorialLevel {
+
+class FirstDoorMonitor;
 
 /// The story of the floor on which a game begins. Level data sends these beats by name, in this order.
 ///
@@ -87,5 +92,11 @@ private:
   Routine RingSoon();
   Routine AskForScan();
 };
+
+}  // namespace vt::GameLeveles::TutorialLevel
+
+namespace vt {
+
+using GameLeveles::TutorialLevel::TutorialLevel;
 
 }  // namespace vt

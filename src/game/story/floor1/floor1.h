@@ -13,8 +13,13 @@ class Floor1TutorialArrows;
 class GameItem;
 class Npc;
 class QteWall;
-class RescueDoorMonitor;
 class WaypointsPath;
+
+}  // namespace vt
+
+namespace vt::GameLeveles::Floor1 {
+
+class RescueDoorMonitor;
 
 /// The script of floor 1. Dialogues, triggers and quests send it their story beats by name.
 ///
@@ -111,5 +116,11 @@ private:
 
   WallScene _wallScene = WallScene::Idle;
 };
+
+}  // namespace vt::GameLeveles::Floor1
+
+namespace vt {
+
+using GameLeveles::Floor1::Floor1;
 
 }  // namespace vt

@@ -8,6 +8,10 @@ namespace vt {
 
 class Door;
 
+}  // namespace vt
+
+namespace vt::GameLeveles::Floor1 {
+
 /// The intercom at the rescue zone's door. The hero can only call: the story opens the door.
 class RescueDoorMonitor : public InteractObject, public SavedSpecialObject {
 public:
@@ -36,5 +40,11 @@ private:
   Routine Ring();
   Object& OnScreen(std::string_view name) const;
 };
+
+}  // namespace vt::GameLeveles::Floor1
+
+namespace vt {
+
+using GameLeveles::Floor1::RescueDoorMonitor;
 
 }  // namespace vt
