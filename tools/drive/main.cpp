@@ -59,7 +59,11 @@ int Drive(CommandLine line) {
 
   Session session(options);
   script.Play(session);
-  session.Quit();
+  try {
+    session.Quit();
+  } catch (const std::exception& error) {
+    Fail("{}: {}", *file, error.what());
+  }
   return EXIT_SUCCESS;
 }
 

@@ -35,6 +35,7 @@ void Scenes::LoadInBackground(std::string name) {
   _reading = std::async(std::launch::async, &Scenes::ReadScene, FileOf(name), ReadAheads(), _steps);
   _nextName = std::move(name);
   _activated = false;
+  _failure.clear();
 }
 
 Scenes::Read Scenes::ReadScene(Path file, ReadAheadMap readAheads, std::shared_ptr<Steps> steps) {
@@ -88,9 +89,10 @@ bool Scenes::SwitchIfDue() {
     _ahead = std::move(read.ahead);
     ObjectReader::Apply(read.root, scene);
     _ahead.clear();
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     _ahead.clear();
-    Log::Error("{}", error.what());
+    _failure = error.what();
+    Log::Error("{}", _failure);
     return false;
   }
   _activeName = _nextName;

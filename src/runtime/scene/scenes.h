@@ -14,7 +14,7 @@
 namespace vt {
 
 /// Loads the scenes of content/scenes. A scene takes the old one's place between two frames;
-/// a broken one is logged and leaves the old one as it was.
+/// a broken one is logged and leaves the old one as it was, and `failure` tells why.
 class Scenes : public SystemOf<Scenes> {
 public:
   /// What an element of a scene will want when it is made, such as a file that it names, read while the
@@ -37,6 +37,9 @@ public:
   /// From 0 to 0.9 as the background load goes, and 0.9 once the scene is read and waits for `Activate`.
   float Progress() const;
   void Activate() { _activated = true; }
+  /// Why the scene asked for last could not be made, as the log has it; empty until one has failed, and
+  /// again once another is asked for.
+  const std::string& failure() const { return _failure; }
 
   /// Has every element of that name in any scene read ahead, in every world, as registering a component does;
   /// no work stops it.
@@ -75,6 +78,7 @@ private:
 
   std::string _activeName;
   std::string _nextName;
+  std::string _failure;
   std::future<Read> _reading;
   std::shared_ptr<Steps> _steps;
   std::multimap<std::string, std::any, std::less<>> _ahead;  ///< Of the scene being made.

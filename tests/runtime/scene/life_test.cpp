@@ -142,9 +142,13 @@ TEST_F(Life, ASceneIsHeldBackThenReplacesAllButKeptObjectsAtTimeScaleOne) {
   scenes.Load("Bad");
   Step();
   EXPECT_THAT(TakeErrors(), HasSubstr("Bad.xml:1"));
+  EXPECT_THAT(scenes.failure(), HasSubstr("Bad.xml:1"));
+  EXPECT_EQ(scenes.activeName(), "One");
+  EXPECT_FALSE(scenes.IsLoading());
   EXPECT_THROW(scenes.Load("../scenes/Two"), Error);
 
   scenes.LoadInBackground("Two");
+  EXPECT_EQ(scenes.failure(), "") << "the next load begins afresh";
   Time::SetScale(0);
   Step(5);
   EXPECT_TRUE(scenes.IsReady());

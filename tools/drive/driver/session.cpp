@@ -11,9 +11,19 @@ Session::Session(Options options)
     : random(options.seed),
       _options(std::move(options)),
       _listener([this](Log::Level level, std::string_view message) {
-        if (level == Log::Level::Error && _firstError.empty()) _firstError = message;
+        if (level == Log::Level::Error) Hear(message);
       }) {
   Restart(_options.scene);
+}
+
+void Session::Hear(std::string_view error) {
+  for (ExpectedError& expected : _expectedErrors) {
+    if (error.find(expected.text) != error.npos) {
+      expected.seen = true;
+      return;
+    }
+  }
+  if (_firstError.empty()) _firstError = error;
 }
 
 void Session::Step() {
@@ -63,6 +73,9 @@ void Session::PlayLevel(const std::string& level) {
 void Session::Quit() {
   _world.reset();
   CheckLog();
+  for (const ExpectedError& expected : _expectedErrors) {
+    if (!expected.seen) Fail("expect-error {}: no such error was logged", expected.text);
+  }
 }
 
 void Session::Draw() {

@@ -39,6 +39,8 @@ public:
   /// Draws the present frame; nothing is drawn otherwise.
   void Draw();
   void CheckLog();
+  /// From now on, an error in the log that contains `text` is no fault; `Quit` fails unless one came.
+  void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
 
   /// For the driver's own choices, apart from the game's.
   RandomStream random;
@@ -50,8 +52,16 @@ public:
 private:
   void NewWorld();
 
+  struct ExpectedError {
+    std::string text;
+    bool seen = false;
+  };
+
+  void Hear(std::string_view error);
+
   Options _options;
   std::string _firstError;
+  std::vector<ExpectedError> _expectedErrors;
   Log::Listener _listener;
   std::optional<Window> _window;
   std::optional<World> _world;

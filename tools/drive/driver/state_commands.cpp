@@ -81,6 +81,10 @@ constexpr Command kStateCommands[] = {
     {"remember REF", "notes a value",
      [](Session& s, Arguments a) { s.remembered[a[0]] = Reference::Read(a[0]); }},
     {"expect-unchanged", "checks that all noted values are as they were", Unchanged},
+    {"expect-error TEXT",
+     "from here on, a logged error that contains TEXT fails nothing, any other still does; fails at the end "
+     "if none was logged",
+     [](Session& session, Arguments a) { session.ExpectError(a[0]); }},
     {"print REF", "shows a value",
      [](Session&, Arguments a) { fmt::print("{} = {}\n", a[0], Reference::Read(a[0])); }},
     {"set REF VALUE", "sets a field; none is the empty link", Set},

@@ -1,6 +1,7 @@
 #include "game/interface/menu/register.h"
 
 #include "game/interface/menu/achievements_window.h"
+#include "game/interface/menu/failed_load_notice.h"
 #include "game/interface/menu/game_settings_window.h"
 #include "game/interface/menu/load_game_window.h"
 #include "game/interface/menu/loading_panel.h"
@@ -11,7 +12,7 @@
 namespace vt {
 
 void RegisterMenu() {
-  Register<MainMenu, LoadingPanel>();
+  Register<MainMenu, LoadingPanel, FailedLoadNotice>();
   Register<LoadGameWindow, SaveGameWindow, GameSettingsWindow, AchievementsWindow>();
 }
 

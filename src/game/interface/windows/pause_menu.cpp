@@ -66,9 +66,10 @@ void PauseMenu::ClickToMainMenu() { At("ConfirmPanel").Show(); }
 void PauseMenu::ClickConfirmToMainMenu() {
   AudioEngine::Instance()->StopMusic(true);
   HideWindow();
-  Provider::Instance()->object().Destroy();
+  // The game is kept first, for a menu that cannot be made.
   GameUI::Instance()->loadingPanel->StartLoadScene(std::string(LoadingPanel::kMenuScene),
                                                    LoadingPanel::kIntoMenu);
+  Provider::Instance()->object().Destroy();
 }
 
 void PauseMenu::SwitchEnemies(bool show) { LevelEngine::Instance()->enemiesParent->SetActive(show); }

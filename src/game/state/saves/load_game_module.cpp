@@ -97,15 +97,31 @@ void LoadGameModule::OnCreate() {
 bool LoadGameModule::LoadGameSlot(int slot) {
   const std::optional<SavedGame> game = ReadSlot(saveFolderPath, slot);
   if (!game) return Refuse(kDamagedText);
+  std::optional<SaveFiles> givenUp = Get<SaveGameModule>()->CurrentGame();
   try {
-    SaveFolder::WorkingCopy(tempSavePath).Replace(game->files);
+    Become(*game);
   } catch (const std::exception& error) {
     Log::Warning("Loading failed: {}", error.what());
     return Refuse(kLoadFailedText);
   }
-  Get<SaveGameModule>()->OwnWholeWorkingCopy();
-  LoadProvider(game->player);
+  _gameGivenUp = std::move(givenUp);
   return true;
+}
+
+bool LoadGameModule::LoadGame(const SaveFiles& files) {
+  try {
+    Become(SavedGame(SaveFolder::WorkingCopy(tempSavePath), files));
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning("The game could not be taken back: {}", error.what());
+    return false;
+  }
+}
+
+void LoadGameModule::Become(const SavedGame& game) {
+  SaveFolder::WorkingCopy(tempSavePath).Replace(game.files);
+  Get<SaveGameModule>()->OwnWholeWorkingCopy();
+  LoadProvider(game.player);
 }
 
 void LoadGameModule::LoadProvider(const PlayerFile& file) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "game/state/saves/load_game_slot_data.h"
+#include "game/state/saves/save_folder.h"
 #include "runtime/core/files.h"
 #include "runtime/scene/component.h"
 
@@ -12,6 +14,7 @@ namespace vt {
 class AchievementsBD;
 class LevelEngine;
 struct PlayerFile;
+struct SavedGame;
 
 /// Brings a saved game back: the stores when a slot is loaded, the floor and the hero when a floor starts.
 class LoadGameModule : public Singleton<LoadGameModule> {
@@ -26,6 +29,11 @@ public:
   /// The same for the slot to continue. Without one, fresh stores begin the first floor at the same
   /// difficulty.
   bool LoadLastSaveOrBeginAgain();
+  /// The game that the last loaded slot took the place of, once, if it was being played on a floor.
+  std::optional<SaveFiles> TakeGameGivenUp() { return std::exchange(_gameGivenUp, {}); }
+  /// Makes a game kept as files the current one again, as loading a slot does. False, with the cause in the
+  /// log, when it cannot be.
+  bool LoadGame(const SaveFiles& files);
 
   std::vector<LoadGameSlotData> GetLoadGameSlotsData() const;
   /// The newest slot that is sound, or -1.
@@ -51,11 +59,14 @@ public:
 private:
   void OnCreate() override;
   void LoadProvider(const PlayerFile& file);
+  /// Puts a game in the place of the working copy and takes its stores. Throws when the disk fails.
+  void Become(const SavedGame& game);
   template <class File>
   void RestoreFrom(std::string_view fileName, void (*restore)(const File&));
 
   Ref<LevelEngine> _restoredFloor;
   Ref<LevelEngine> _spoiltFloor;
+  std::optional<SaveFiles> _gameGivenUp;
 };
 
 }  // namespace vt

@@ -108,17 +108,36 @@ bool SaveGameModule::WriteSlot(int slot) {
   return true;
 }
 
-void SaveGameModule::SavePlayer() {
+void SaveGameModule::SavePlayer() { WriteWorkingFile(std::string(SaveFolder::kPlayerFile), PlayerBytes()); }
+
+void SaveGameModule::SaveLevel() {
+  WriteWorkingFile(SaveFolder::LevelFileName(Scenes::Get().activeName()), LevelBytes());
+}
+
+std::optional<SaveFiles> SaveGameModule::CurrentGame() const {
+  const LoadGameModule& loader = *LoadGameModule::Instance();
+  const Ref<Player> hero = Player::Instance();
+  if (!loader.FloorIsRestored() || loader.FloorIsSpoilt() || !hero || hero->dead()) return {};
+  try {
+    SaveFiles files = SaveFolder::WorkingCopy(tempSavePath).Read();
+    std::erase_if(files, [this](const auto& file) { return !OwnsWorkingFile(file.first); });
+    files.insert_or_assign(std::string(SaveFolder::kPlayerFile), PlayerBytes());
+    files.insert_or_assign(SaveFolder::LevelFileName(Scenes::Get().activeName()), LevelBytes());
+    return files;
+  } catch (const std::exception& error) {
+    Log::Warning("The game could not be kept: {}", error.what());
+    return {};
+  }
+}
+
+std::string SaveGameModule::PlayerBytes() {
   PlayerFile file;
   CaptureStores(file);
   CaptureHero(file);
-  WriteWorkingFile(std::string(SaveFolder::kPlayerFile), SaveDocument::Write(std::move(file)));
+  return SaveDocument::Write(std::move(file));
 }
 
-void SaveGameModule::SaveLevel() {
-  WriteWorkingFile(SaveFolder::LevelFileName(Scenes::Get().activeName()),
-                   SaveDocument::Write(GenerateLevelSaveData()));
-}
+std::string SaveGameModule::LevelBytes() { return SaveDocument::Write(GenerateLevelSaveData()); }
 
 void SaveGameModule::WriteWorkingFile(const std::string& name, const std::string& bytes) {
   SaveFolder::WorkingCopy(tempSavePath).Write(name, bytes);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/saves/save_folder.h"
 #include "runtime/core/files.h"
 #include "runtime/scene/component.h"
 
@@ -27,6 +28,9 @@ public:
   /// These two throw when the file cannot be written.
   void SavePlayer();
   void SaveLevel();
+  /// The game being played as the files that a save would leave in the working copy, for a load that may fail
+  /// to come back to. None while its floor is not restored, or is spoilt, or its hero is dead.
+  std::optional<SaveFiles> CurrentGame() const;
 
   void SaveAchievements();
   void StartSaveAchievements() { SaveAchievements(); }
@@ -54,6 +58,8 @@ private:
   bool WriteSlot(int slot);
   void WriteWaitingSlots();
   void WriteWorkingFile(const std::string& name, const std::string& bytes);
+  static std::string PlayerBytes();
+  static std::string LevelBytes();
 
   std::set<int> _waitingSlots;
   /// The names of the files that the game has written, kept only while the working copy is not wholly its
