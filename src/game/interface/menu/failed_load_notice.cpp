@@ -32,6 +32,7 @@ Routine FailedLoadNotice::AppearOnceBack(Ref<Object> leaving) {
   while (leaving && leaving->activeInScene()) co_await NextFrame();
   co_await Seconds(kBackSettles);  // Game time: an advert may hold it.
   window->Show();
+  Time::SetScale(0);
 }
 
 // Every frame, since the scene that comes in, or an advert that closes, lets time run again.
