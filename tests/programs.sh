@@ -25,3 +25,5 @@ answers 1 'There is no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODR
 answers 1 'false_expectation.play:3: .*it is 1' "$build/veltrane-drive" "$here/play/failing/false_expectation.play"
 answers 1 'logged_error.play:3: .*the log shows an error' "$build/veltrane-drive" "$here/play/failing/logged_error.play"
 answers 1 'held_hero.play:5: .*no way out: the hero is locked' "$build/veltrane-drive" "$here/play/failing/held_hero.play"
+answers 1 'unseen_error.play: expect-error no such thing: no such error was logged' "$build/veltrane-drive" "$here/play/failing/unseen_error.play"
+answers 1 'other_error.play:5: .*the log shows an error' "$build/veltrane-drive" "$here/play/failing/other_error.play"
