@@ -143,18 +143,15 @@ TEST_F(FailedLoadTest, ALoadFromAFloorThatCannotBeBuiltTakesBackTheGameItGaveUp)
   EXPECT_EQ(Slots(), slots);
   notice->Close();
 
-  // A death, and a last save that will not build either: the menu, with every slot as it was.
-  ASSERT_TRUE(SaveGameModule::Instance()->SaveGame(3));  // Slot 3 is now the newest, on TestDrom.
-  ASSERT_TRUE(SaveFolder::Slot(Base(), 3).Has(SaveFolder::kPlayerFile));
-  SaveFolder::Slot(Base(), 3).Replace(moved);
-  const SaveFiles before = Slots();
+  // A death, and a last save (slot 3, the newest) that will not build either: the menu, every slot as it was.
+  ASSERT_EQ(LoadGameModule::Instance()->GetLastWriteSlotForContinue(), 3);
   Hero().Death();
   GameUI::Instance()->DeathPanelClickFromLastSave();
   notice = WaitForNotice();
   ASSERT_TRUE(notice);
   EXPECT_THAT(TakeErrors(), HasSubstr("Floor1.vlpl"));
   EXPECT_EQ(Scenes::Get().activeName(), "MainMenu");
-  EXPECT_EQ(Slots(), before);
+  EXPECT_EQ(Slots(), slots);
 
   Mend("Floor1");
   notice->Close();
